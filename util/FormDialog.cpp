@@ -1,0 +1,61 @@
+#include "util/FormDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+
+bool isEnterKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+FormDialog::FormDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    qApp->installEventFilter(this);
+}
+
+FormDialog::~FormDialog() { qApp->removeEventFilter(this); }
+
+void FormDialog::moveToNextControl() { focusNextChild(); }
+
+bool FormDialog::formKeyPress(QKeyEvent* event)
+{
+    if (!isEnterKey(event))
+        return false;
+    moveToNextControl();
+    return true;
+}
+
+bool FormDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Only the first delivery of a key, to the focused control of this dialog.
+    if (!widget || widget != QApplication::focusWidget() || widget->window() != this)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (isEnterKey(key)) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return formKeyPress(key);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !m_escapeCloses) {
+        event->accept();
+        return;
+    }
+    if (isEnterKey(event)) {
+        // Reached only when no control has the focus: never a default button.
+        if (!formKeyPress(event))
+            event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The one way this program talks to the operator: modal boxes with a single
+// OK button. Tests replace the sink with a recorder, so no test ever waits on
+// a real box.
+namespace msg {
+
+enum class Kind { Information, Warning, Error };
+
+using Sink = std::function<void(Kind kind, const QString& text)>;
+
+void information(const QString& text);
+void warning(const QString& text);
+void error(const QString& text);
+void show(Kind kind, const QString& text);
+
+// Installs a sink and returns the one it replaces; an empty sink means real
+// message boxes.
+Sink setSink(Sink sink);
+
+} // namespace msg
