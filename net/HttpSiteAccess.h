@@ -1,0 +1,45 @@
+#pragma once
+
+#include "net/NMHTTP.h"
+#include "net/SiteAccess.h"
+
+#include <QString>
+
+struct Session;
+class WaitIndicator;
+
+// Site access over HTTP: a probe of the base URL that must answer exactly
+// "conectado", then the request for the base URL followed by the caller's
+// suffix, with the login identity in a cookie, while the wait window is up.
+// Every failure ends in one of two messages to the operator and a false
+// result; no exception leaves GetSite.
+class HttpSiteAccess : public SiteAccess {
+public:
+    // `session` gives CaopNumero and SenhaDigest and receives Conectado and
+    // FalhaHttp; `wait` may be null. Both must outlive this object.
+    HttpSiteAccess(Session& session, WaitIndicator* wait);
+    HttpSiteAccess(const HttpSiteAccess&) = delete;
+    HttpSiteAccess& operator=(const HttpSiteAccess&) = delete;
+
+    bool GetSite(const QString& suffix, QStringList& lines) override;
+
+    // "http://" + the server host of Qarn.ini + "/QarnServer/".
+    static QString UrlServidor();
+
+    static QString noConnectionMessage();
+    static QString communicationMessage();
+
+    TNMHTTP NMHTTP1;             // the request itself; no time-out
+    TNMHTTP NMHTTPTestaConeccao; // the probe; 10 000 ms per wait
+
+    void NMHTTPTestaConeccaoSuccess(int Cmd);
+    void NMHTTP1Failure(int Cmd);
+    void NMHTTPTestaConeccaoConnectionFailed();
+    void NMHTTP1AboutToSend();
+
+private:
+    void applyProxy();
+
+    Session& m_session;
+    WaitIndicator* m_wait;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "net/Powersock.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// An HTTP/1.0 client: one request per connection, the body read until the
+// server closes. Only GET is offered.
+//
+// Get() returns when the transaction is over. An answer from 400 on fires
+// OnFailure(0) and leaves the error page in Body; transport failures raise
+// (ESockError, EAbortError, Exception), after OnConnectionFailed where the
+// connection could not be made. The connection is closed after every
+// transaction, failed ones included.
+//
+// Bounds that keep a broken or hostile server from holding the client: at
+// most kMaxRepeats redirects or repeats (then OnFailure), header lines of at
+// most kMaxHeaderLine bytes and a header of at most kMaxHeader bytes. A
+// connection closed before the status line or inside the header, or a body
+// shorter than its Content-Length, raises ESockError.
+class TNMHTTP : public TPowersock {
+public:
+    struct THeaderInfo {
+        QString Cookie; // sent as "Cookie: ..." when not empty
+    };
+
+    static constexpr int kGet = 0; // the command kind passed to the events
+    static constexpr int kMaxRepeats = 10;
+    static constexpr qsizetype kMaxHeaderLine = 16 * 1024;
+    static constexpr qsizetype kMaxHeader = 256 * 1024;
+
+    TNMHTTP();
+
+    THeaderInfo HeaderInfo;
+    QByteArray Body = QByteArrayLiteral("Default.htm");  // raw bytes after the blank line
+    QByteArray Header = QByteArrayLiteral("Head.txt");   // status and header lines, with terminators
+
+    std::function<void()> OnAboutToSend;
+    std::function<void(int cmd)> OnSuccess;
+    std::function<void(int cmd)> OnFailure;
+    std::function<void(bool& handled)> OnRedirect;
+    std::function<void()> OnAuthenticationNeeded;
+
+    void Get(const QString& url);
+
+    int StatusCode() const { return m_status; }
+    const QString& Url() const { return m_url; }
+    const QString& Location() const { return m_location; }
+    const QString& CookieReceived() const { return m_cookieReceived; }
+
+    // The request of the current URL, byte for byte (known after the URL is
+    // parsed; exposed for the wire tests).
+    QByteArray requestBytes() const;
+
+private:
+    // One connection: send, read the header and the body. Closes the
+    // connection on every way out.
+    void transact();
+    void readHeader();
+    void noteHeaderLine(const QByteArray& line);
+
+    QString m_url;
+    QString m_path;
+    QString m_location;
+    QString m_cookieReceived;
+    qint64 m_contentLength = -1;
+    int m_status = 0;
+};

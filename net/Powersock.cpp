@@ -1,0 +1,409 @@
+#include "net/Powersock.h"
+#include "net/EventPump.h"
+#include "net/SockError.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+// How long one poll lasts while an event pump waits for its turn.
+constexpr int kPumpSliceMs = 10;
+// The lookup and connection waits poll at this pace, as sleeps between pumps.
+constexpr int kConnectSliceMs = 2;
+} // namespace
+
+// Runs the time-out of one wait: starts it and stops it on every way out.
+class TPowersock::TimerScope {
+public:
+    explicit TimerScope(TPowersock& s)
+        : m_s(s)
+    {
+        m_s.startTimer();
+    }
+    ~TimerScope() { m_s.stopTimer(); }
+    TimerScope(const TimerScope&) = delete;
+    TimerScope& operator=(const TimerScope&) = delete;
+
+private:
+    TPowersock& m_s;
+};
+
+TPowersock::TPowersock() = default;
+
+TPowersock::~TPowersock()
+{
+    m_canceled = true;
+    closeSocket();
+}
+
+void TPowersock::startTimer()
+{
+    if (m_timerRunning || TimeOut <= 0)
+        return;
+    m_timerRunning = true;
+    m_deadline = Clock::now() + std::chrono::milliseconds(TimeOut);
+}
+
+bool TPowersock::timerFired()
+{
+    if (!m_timerRunning || Clock::now() < m_deadline)
+        return false;
+    m_timerRunning = false;
+    m_timedOut = true;
+    m_canceled = true;
+    return true;
+}
+
+int TPowersock::pollSliceMs() const
+{
+    int slice = net::hasEventPump() ? kPumpSliceMs : -1;
+    if (m_timerRunning) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
+        const int leftMs = int(std::clamp<long long>(left + 1, 0, 1 << 30));
+        slice = slice < 0 ? leftMs : std::min(slice, leftMs);
+    }
+    return slice;
+}
+
+void TPowersock::closeSocket() noexcept
+{
+    if (m_handle != sockapi::kNoHandle)
+        sockapi::closeHandle(m_handle);
+    m_handle = sockapi::kNoHandle;
+    m_connected = false;
+    m_pending.clear();
+}
+
+void TPowersock::ensureSocket()
+{
+    if (m_handle != sockapi::kNoHandle)
+        return;
+    int error = 0;
+    m_handle = sockapi::openStream(error);
+    if (m_handle == sockapi::kNoHandle)
+        throw ESockError::fromCode(error);
+}
+
+void TPowersock::requireConnected() const
+{
+    if (!m_connected || m_handle == sockapi::kNoHandle)
+        throw ESockError::fromCode(sockerr::kNotConnected);
+}
+
+void TPowersock::resolve()
+{
+    const QString name = Proxy.isEmpty() ? Host : Proxy;
+    m_remoteAddress = 0;
+    if (sockapi::parseDotted(name, m_remoteAddress) || name.isEmpty())
+        return;
+
+    sockapi::Lookup lookup(name.toUtf8());
+    bool done = false;
+    {
+        TimerScope timer(*this);
+        for (;;) {
+            const int slice = net::hasEventPump() ? kConnectSliceMs : pollSliceMs();
+            if ((done = lookup.waitFor(slice)))
+                break;
+            if (timerFired() || m_canceled)
+                break;
+            net::pumpEvents();
+        }
+    }
+    if (!done) {
+        if (m_timedOut)
+            throw ESockError(u"Host Lookup Timed Out"_s);
+        throw ESockError(u"Host Lookup Canceled"_s);
+    }
+    // A failed lookup leaves the address 0; Connect reports it.
+    if (lookup.error() == 0)
+        m_remoteAddress = lookup.address();
+}
+
+void TPowersock::Connect()
+{
+    m_canceled = false;
+    m_timedOut = false;
+    if (m_connected)
+        throw ESockError(u"Already connected"_s);
+    resolve();
+    if (m_remoteAddress == 0)
+        throw ESockError(u"Null Remote Address"_s);
+    const int port = Proxy.isEmpty() ? Port : ProxyPort;
+
+    ensureSocket();
+    m_pending.clear();
+    const int started = sockapi::startConnect(m_handle, m_remoteAddress, quint16(port));
+    if (started == 0) {
+        m_connected = true;
+        return;
+    }
+    if (started != sockerr::kInProgress)
+        throw ESockError::fromCode(started);
+
+    bool failed = false;
+    {
+        TimerScope timer(*this);
+        while (!timerFired() && !m_canceled) {
+            int error = 0;
+            const int slice = net::hasEventPump() ? kConnectSliceMs : pollSliceMs();
+            const sockapi::Ready ready = sockapi::waitWritable(m_handle, slice, error);
+            if (ready == sockapi::Ready::Failed)
+                throw ESockError::fromCode(error);
+            if (ready == sockapi::Ready::Yes) {
+                failed = sockapi::connectError(m_handle) != 0;
+                m_connected = !failed;
+                break;
+            }
+            net::pumpEvents();
+        }
+    }
+    if (m_connected)
+        return;
+    if (OnConnectionFailed)
+        OnConnectionFailed();
+    if (m_timedOut)
+        throw ESockError(u"Connection Timed out"_s);
+    if (m_canceled && !failed)
+        throw ESockError(u"Connection Canceled"_s);
+    throw ESockError(u"Connection Failed"_s);
+}
+
+void TPowersock::Disconnect()
+{
+    m_connected = false;
+    m_pending.clear();
+    int error = 0;
+    if (m_handle != sockapi::kNoHandle) {
+        error = sockapi::closeHandle(m_handle);
+        m_handle = sockapi::kNoHandle;
+    }
+    if (error != 0)
+        throw ESockError::fromCode(error);
+    if (OnDisconnect)
+        OnDisconnect();
+}
+
+bool TPowersock::waitReady(bool forWrite)
+{
+    for (;;) {
+        if (timerFired() || m_canceled)
+            return false;
+        int error = 0;
+        const int slice = pollSliceMs();
+        const sockapi::Ready ready = forWrite ? sockapi::waitWritable(m_handle, slice, error)
+                                              : sockapi::waitReadable(m_handle, slice, error);
+        if (ready == sockapi::Ready::Yes)
+            return true;
+        if (ready == sockapi::Ready::Failed)
+            throw ESockError::fromCode(error);
+        net::pumpEvents();
+    }
+}
+
+void TPowersock::Write(QByteArrayView text)
+{
+    const qsizetype nul = text.indexOf('\0');
+    const qsizetype size = nul >= 0 ? nul : text.size();
+    SendBuffer(text.data(), std::min(size, kBufferSize));
+}
+
+void TPowersock::Writeln(QByteArrayView text)
+{
+    QByteArray line = text.toByteArray();
+    line += "\r\n";
+    Write(line);
+}
+
+void TPowersock::SendBuffer(const char* data, qsizetype size)
+{
+    requireConnected();
+    TimerScope timer(*this);
+    qsizetype sent = 0;
+    while (sent < size) {
+        if (timerFired() || m_canceled) {
+            m_canceled = false;
+            throw EAbortError(u"Socket send aborted"_s);
+        }
+        const qsizetype n = sockapi::sendSome(m_handle, data + sent, size - sent);
+        if (n > 0) {
+            sent += n;
+        } else if (n == 0) {
+            break;
+        } else if (n == -sockerr::kWouldBlock) {
+            if (!waitReady(true)) {
+                m_canceled = false;
+                throw EAbortError(u"Socket send aborted"_s);
+            }
+        } else {
+            throw ESockError::fromCode(int(-n));
+        }
+    }
+}
+
+void TPowersock::SendFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(u"Cannot open file \""_s + path + u"\". "_s + file.errorString());
+    QByteArray block(kBufferSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(block.data(), block.size());
+        if (n < 0)
+            throw Exception(u"Read error on file \""_s + path + u"\". "_s + file.errorString());
+        if (n == 0)
+            break;
+        SendBuffer(block.constData(), n);
+    }
+}
+
+QByteArray TPowersock::ReadLn(qsizetype maxLength)
+{
+    requireConnected();
+    TimerScope timer(*this);
+    QByteArray line;
+    auto takeFromPending = [&]() {
+        const qsizetype lf = m_pending.indexOf('\n');
+        if (lf < 0) {
+            line += m_pending;
+            m_pending.clear();
+        } else {
+            line += QByteArrayView(m_pending).first(lf + 1);
+            m_pending.remove(0, lf + 1);
+        }
+        if (maxLength > 0 && line.size() > maxLength)
+            throw ESockError(u"Line too long"_s);
+        return lf >= 0;
+    };
+    if (takeFromPending())
+        return line;
+
+    for (;;) {
+        if (!waitReady(false)) {
+            m_canceled = false;
+            throw EAbortError(u"Socket readln aborted"_s);
+        }
+        // Everything pending has gone into the line: receive into its room.
+        m_pending.resize(kBufferSize);
+        const qsizetype n = sockapi::receiveSome(m_handle, m_pending.data(), kBufferSize);
+        m_pending.resize(std::max<qsizetype>(n, 0));
+        if (n == 0)
+            return {};
+        if (n == -sockerr::kWouldBlock)
+            continue;
+        if (n < 0)
+            throw ESockError::fromCode(int(-n));
+        if (takeFromPending())
+            return line;
+        net::pumpEvents();
+    }
+}
+
+void TPowersock::CaptureToText(QByteArray& target)
+{
+    requireConnected();
+    TimerScope timer(*this);
+    target = m_pending;
+    m_pending.clear();
+    for (;;) {
+        if (!waitReady(false)) {
+            m_canceled = false;
+            throw EAbortError(u"Socket capture aborted"_s);
+        }
+        // Receive straight into the target's spare room; the capacity grows
+        // geometrically, so a large body is copied only by reallocations.
+        const qsizetype used = target.size();
+        if (target.capacity() - used < kBufferSize)
+            target.reserve(std::max(target.capacity() * 2, used + kBufferSize));
+        target.resize(used + kBufferSize);
+        const qsizetype n = sockapi::receiveSome(m_handle, target.data() + used, kBufferSize);
+        target.resize(used + std::max<qsizetype>(n, 0));
+        if (n == 0)
+            return;
+        if (n == -sockerr::kWouldBlock)
+            continue;
+        if (n < 0)
+            throw ESockError::fromCode(int(-n));
+        net::pumpEvents();
+    }
+}
+
+QByteArray TPowersock::Transaction(QByteArrayView command)
+{
+    m_replyNumber = 0;
+    Writeln(command);
+    const QByteArray reply = ReadLn();
+    qint64 number = 0;
+    for (qsizetype i = 0; i < reply.size() && i < 10; ++i) {
+        const char c = reply.at(i);
+        if (c < '0' || c > '9')
+            break;
+        number = number * 10 + (c - '0');
+    }
+    m_replyNumber = int(std::min<qint64>(number, std::numeric_limits<int>::max()));
+    return reply;
+}
+
+void TPowersock::DiscardPending()
+{
+    m_pending.clear();
+    if (!m_connected || m_handle == sockapi::kNoHandle)
+        return;
+    char chunk[4096];
+    while (sockapi::receiveSome(m_handle, chunk, sizeof chunk) > 0) {
+    }
+}
+
+void TPowersock::Listen()
+{
+    ensureSocket();
+    if (const int error = sockapi::listenAny(m_handle, 1))
+        throw ESockError::fromCode(error);
+}
+
+void TPowersock::Accept()
+{
+    if (m_handle == sockapi::kNoHandle)
+        throw ESockError::fromCode(sockerr::kNotConnected);
+    TimerScope timer(*this);
+    for (;;) {
+        if (!waitReady(false)) {
+            m_canceled = false;
+            throw ESockError(u"Accepting Canceled"_s);
+        }
+        int error = 0;
+        const sockapi::Handle accepted = sockapi::acceptOne(m_handle, error);
+        if (accepted != sockapi::kNoHandle) {
+            sockapi::closeHandle(m_handle);
+            m_handle = accepted;
+            m_connected = true;
+            m_pending.clear();
+            return;
+        }
+        if (error != sockerr::kWouldBlock)
+            throw ESockError::fromCode(error);
+    }
+}
+
+QString TPowersock::LocalIp() const
+{
+    quint32 address = 0;
+    quint16 port = 0;
+    if (m_handle == sockapi::kNoHandle || sockapi::localAddress(m_handle, address, port) != 0)
+        return u"0.0.0.0"_s;
+    return sockapi::dottedText(address);
+}
+
+quint16 TPowersock::LocalPort() const
+{
+    quint32 address = 0;
+    quint16 port = 0;
+    if (m_handle == sockapi::kNoHandle || sockapi::localAddress(m_handle, address, port) != 0)
+        return 0;
+    return port;
+}

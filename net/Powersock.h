@@ -1,0 +1,114 @@
+#pragma once
+
+#include "net/SocketApi.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// A TCP client socket with a host, a port, an optional proxy, a time-out and a
+// cancel flag: connect, disconnect, buffered sends, line reads, read until
+// close and a command/reply transaction, plus the listen/accept and local
+// address operations an active-mode data connection needs. The HTTP and FTP
+// clients are built on it.
+//
+// Every wait polls the socket and runs the event pump (net/EventPump.h)
+// between polls. TimeOut bounds each wait separately (the lookup, the
+// connection, each send, each line, each capture), from its own start; 0 means
+// no bound. Failures raise ESockError; a wait ended by the time-out or by
+// Cancel() raises EAbortError. The object cannot be copied and closes its
+// socket when destroyed.
+class TPowersock {
+public:
+    TPowersock();
+    virtual ~TPowersock();
+    TPowersock(const TPowersock&) = delete;
+    TPowersock& operator=(const TPowersock&) = delete;
+
+    QString Host;        // name or dotted IPv4 address
+    int Port = 0;
+    QString Proxy;       // empty: connect to Host directly
+    quint16 ProxyPort = 0;
+    int TimeOut = 0;     // milliseconds; 0: no bound
+
+    std::function<void()> OnConnectionFailed; // before the connection error is raised
+    std::function<void()> OnDisconnect;
+
+    // Resolves Proxy (or Host) and connects to ProxyPort (or Port).
+    void Connect();
+    // Closes the connection; the next Connect opens a fresh socket.
+    void Disconnect();
+    // Ends the current wait (from the event pump) or the next one.
+    void Cancel() { m_canceled = true; }
+
+    bool Connected() const { return m_connected; }
+    bool Canceled() const { return m_canceled; }
+    bool TimedOut() const { return m_timedOut; }
+    quint32 RemoteAddress() const { return m_remoteAddress; } // 0 when unresolved
+    int ReplyNumber() const { return m_replyNumber; }
+
+    // Sends the bytes up to the first NUL, at most 65536 of them.
+    void Write(QByteArrayView text);
+    // Write(text + CR LF).
+    void Writeln(QByteArrayView text);
+    // Sends every byte.
+    void SendBuffer(const char* data, qsizetype size);
+    void SendFile(const QString& path);
+
+    // The next line with its terminator (LF or CR LF), or an empty array when
+    // the connection ends before a line feed. A line longer than `maxLength`
+    // (when positive) raises ESockError "Line too long".
+    QByteArray ReadLn(qsizetype maxLength = 0);
+    // Everything that arrives until the peer closes the connection.
+    void CaptureToText(QByteArray& target);
+    // Writeln(command), then ReadLn: the reply line; ReplyNumber() is its
+    // leading decimal number (at most 10 digits, 0 without one).
+    QByteArray Transaction(QByteArrayView command);
+    // Drops what has arrived and not been read, without waiting.
+    void DiscardPending();
+
+    // Listens on every local address, on a port the system picks, backlog 1.
+    void Listen();
+    // Waits for the incoming connection and continues on it; the listening
+    // socket is closed. Canceled: ESockError "Accepting Canceled".
+    void Accept();
+    // Local address of the socket (dotted) and its port.
+    QString LocalIp() const;
+    quint16 LocalPort() const;
+
+    static constexpr qsizetype kBufferSize = 65536;
+
+protected:
+    // The one-shot timer of a wait: starting it while it runs keeps the
+    // running deadline.
+    void startTimer();
+    void stopTimer() { m_timerRunning = false; }
+    // True once the deadline has passed; then the timer stops and both the
+    // timed-out and the canceled flag are set.
+    bool timerFired();
+
+private:
+    class TimerScope;
+
+    void resolve();
+    void ensureSocket();
+    void requireConnected() const;
+    // Waits until the socket can be read or written; false when the wait was
+    // canceled or timed out.
+    bool waitReady(bool forWrite);
+    int pollSliceMs() const;
+    void closeSocket() noexcept;
+
+    sockapi::Handle m_handle = sockapi::kNoHandle;
+    bool m_connected = false;
+    bool m_canceled = false;
+    bool m_timedOut = false;
+    quint32 m_remoteAddress = 0;
+    int m_replyNumber = 0;
+    QByteArray m_pending; // received and not yet read
+    bool m_timerRunning = false;
+    std::chrono::steady_clock::time_point m_deadline;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringList>
+
+// The lines of a response body (Windows-1252 bytes). A line ends at CR, at
+// LF or at CR LF; the breaks are not kept; a break at the very end adds no
+// empty line; an empty body gives no lines; a NUL byte ends the body.
+QStringList splitResponseLines(QByteArrayView body);
