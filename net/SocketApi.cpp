@@ -1,6 +1,8 @@
 #include "net/SocketApi.h"
 #include "net/SockError.h"
 
+#include <QStringList>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
