@@ -1,10 +1,13 @@
+#include "app/Startup.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
-    return app.exec();
+    QApplication::setApplicationDisplayName(QStringLiteral("Qarn-Cliente"));
+    Startup startup;
+    if (!startup.run())
+        return 0;
+    return QApplication::exec();
 }

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "net/Session.h"
+#include "net/SiteAccess.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+class QFrame;
+class TFrmAguardeResposta;
+
+// The main window: the menu through which every command is reached, the
+// strip with the two shortcut buttons and the status bar naming the operator.
+// It owns the session (login identity and line lists) and the site access
+// that every request goes through.
+class TFrmMenu : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFrmMenu(QWidget* parent = nullptr);
+    ~TFrmMenu() override;
+
+    Session& session() { return m_session; }
+    TFrmAguardeResposta* FrmAguardeResposta() const { return m_wait.get(); }
+
+    // Replaces the site access (tests hand a scripted one); the window keeps
+    // ownership of what it is given.
+    void setSiteAccess(std::unique_ptr<SiteAccess> site);
+    SiteAccess* siteAccess() const { return m_site.get(); }
+
+    // Requests of the server scripts; false means the operator has been told.
+    bool GetSite(const QString& suffix, QStringList& lines);
+    bool LogarOperador(const QString& card, const QString& digest);
+
+    // Applies the operator's permission lines to the menu.
+    void FormShow();
+
+    QString panelText(int panel) const;
+    void setPanelText(int panel, const QString& text);
+
+    // The menu item actions in menu order (submenus by their menu action).
+    const QList<QAction*>& menuItems() const { return m_items; }
+    QAction* menuItem(const QString& name) const { return m_byName.value(name); }
+
+    // Runs the command of a menu item as if it were chosen.
+    void trigger(const QString& name);
+
+public slots:
+    void SolicitaesporMsAno1Click();
+    void ExtratodeComprasdoAssociadoTodos1Click();
+    void ExtratodeComprasdoAssociadoporAssociado1Click();
+    void ExtratodeComprasporConveniadoTodos1Click();
+    void ExtratodeComprasporconveniadoporConveniado1Click();
+    void SintticodeComprasdaAssociaoporAssociado1Click();
+    void RelatriodeCaixaporData1Click();
+    void SintticodeComprasdaAssociaoporConveniado1Click();
+    void ComprovanteVendaEstorno1Click();
+    void Associados2Click();
+    void Bloqueados1Click();
+    void Ativos1Click();
+    void Todos1Click();
+    void Bloqueados2Click();
+    void Ativos2Click();
+    void Todos2Click();
+    void TrocardeOperador1Click();
+    void ParametrosdeInicializao1Click();
+    void Visualizador1Click();
+    void ArquivodeExportaoparaFolhadePagamento1Click();
+    void Sair1Click();
+    void BotCaixaClick();
+    void BotParIniClick();
+
+signals:
+    // The saved-report viewer was asked for.
+    void savedReportViewerRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void createMenu();
+    void createButtons();
+    void createStatusBar();
+    void connectCommand(QAction* item);
+
+    Session m_session;
+    std::unique_ptr<TFrmAguardeResposta> m_wait;
+    std::unique_ptr<SiteAccess> m_site;
+    QList<QAction*> m_items;
+    QHash<QString, QAction*> m_byName;
+    QFrame* m_pnlBotoes = nullptr;
+    QToolButton* m_botCaixa = nullptr;
+    QToolButton* m_botParIni = nullptr;
+    QList<QLabel*> m_panels;
+};
