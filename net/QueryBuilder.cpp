@@ -29,7 +29,7 @@ QString QueryBuilder::encodeValue(QStringView value)
     for (const char b : cp1252::encode(value)) {
         const auto u = static_cast<unsigned char>(b);
         const bool kept = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
-            || u == '-' || u == '.' || u == '_' || u == '~';
+            || u == '-' || u == '.' || u == '_' || u == '~' || u == '/';
         if (kept) {
             out += QChar(char16_t(u));
         } else {

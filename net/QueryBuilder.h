@@ -6,9 +6,10 @@
 // Builds the request suffix of a server script: the script's file name, then
 // "?" name "=" value for the first parameter and "&" name "=" value for the
 // others. Values are percent-encoded from their Windows-1252 bytes (A-Z a-z
-// 0-9 - . _ ~ kept, every other byte as %XX, a blank as %20), so a typed "&",
-// "#", "%" or blank cannot break the request; codes, dates and card numbers
-// with dots travel unchanged. Names are written as given.
+// 0-9 - . _ ~ and / kept, every other byte as %XX, a blank as %20), so a
+// typed "&", "#", "%" or blank cannot break the request; codes, dates such
+// as 12/05/2024 and card numbers with dots travel unchanged ("/" has no
+// meaning inside a query). Names are written as given.
 //
 //   QueryBuilder(u"GerarRelatorio.php"_s).add(u"RelCodigo"_s, code)
 //       .addIfNotEmpty(u"CaopNumero"_s, card).toString()

@@ -1,0 +1,135 @@
+#include "app/FrmAguardeResposta.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+TransferAnimation::TransferAnimation(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(u"Animate1"_s);
+    setFixedSize(272, 60);
+    m_timer.setInterval(kFrameMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_frame = (m_frame + 1) % kFrames;
+        update();
+    });
+}
+
+void TransferAnimation::start()
+{
+    m_frame = 0;
+    m_timer.start();
+    update();
+}
+
+void TransferAnimation::stop() { m_timer.stop(); }
+
+void TransferAnimation::drawFolder(QPainter& p, const QRectF& r) const
+{
+    QPainterPath tab;
+    tab.addRoundedRect(QRectF(r.left(), r.top() - 5, r.width() * 0.4, 8), 2, 2);
+    p.setPen(QPen(QColor(0x8a, 0x6d, 0x1e), 1));
+    p.setBrush(QColor(0xe8, 0xc2, 0x4a));
+    p.drawPath(tab);
+    p.drawRoundedRect(r, 2, 2);
+}
+
+void TransferAnimation::drawPage(QPainter& p, const QPointF& centre, qreal angle) const
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    const QRectF page(-7, -9, 14, 18);
+    p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(page);
+    p.setPen(QColor(0x33, 0x66, 0xcc));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(-4, -5 + 3.5 * i), QPointF(4, -5 + 3.5 * i));
+    p.restore();
+}
+
+void TransferAnimation::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF from(8, 28, 52, 28);
+    const QRectF to(width() - 60, 28, 52, 28);
+    drawFolder(p, from);
+    drawFolder(p, to);
+
+    // One page travels along an arc from the left folder to the right one,
+    // turning over once on its way.
+    const qreal t = qreal(m_frame) / (kFrames - 1);
+    const QPointF start(from.center().x(), from.top());
+    const QPointF end(to.center().x(), to.top());
+    const qreal x = start.x() + (end.x() - start.x()) * t;
+    const qreal y = start.y() - std::sin(t * M_PI) * 26;
+    drawPage(p, QPointF(x, y), t * 360.0);
+}
+
+TFrmAguardeResposta::TFrmAguardeResposta(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_animation(new TransferAnimation(this))
+    , m_text(new QLabel(u"Aguarde... Sistema processando e transferindo a informação."_s, this))
+{
+    setObjectName(u"FrmAguardeResposta"_s);
+    setWindowTitle(u"Aguarde"_s);
+    setWindowModality(Qt::NonModal);
+    m_text->setObjectName(u"Label1"_s);
+    m_text->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 6, 20, 6);
+    layout->setSpacing(4);
+    layout->addWidget(m_animation, 0, Qt::AlignHCenter);
+    layout->addWidget(m_text);
+    setFixedSize(kWidth, kHeight);
+}
+
+void TFrmAguardeResposta::showWait()
+{
+    show();
+    raise();
+}
+
+void TFrmAguardeResposta::closeWait() { close(); }
+
+void TFrmAguardeResposta::FormShow() { m_animation->start(); }
+
+void TFrmAguardeResposta::FormClose() { m_animation->stop(); }
+
+void TFrmAguardeResposta::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The size given is the outer one: take the frame off once it is known.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() > 0 || frame.height() > 0)
+        setFixedSize(kWidth - frame.width(), kHeight - frame.height());
+    centreOnScreen();
+    FormShow();
+}
+
+void TFrmAguardeResposta::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept(); // hidden, kept for the next request
+}
+
+void TFrmAguardeResposta::centreOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    QRect outer = frameGeometry();
+    outer.moveCenter(screen->availableGeometry().center());
+    move(outer.topLeft());
+}

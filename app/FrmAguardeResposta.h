@@ -1,0 +1,62 @@
+#pragma once
+
+#include "net/WaitIndicator.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+// Pages flying from one folder to another, painted frame by frame while the
+// wait window is up.
+class TransferAnimation : public QWidget {
+    Q_OBJECT
+public:
+    explicit TransferAnimation(QWidget* parent = nullptr);
+
+    static constexpr int kFrames = 35; // frames 0 to 34, then again
+    static constexpr int kFrameMs = 60;
+
+    void start();
+    void stop();
+    bool isRunning() const { return m_timer.isActive(); }
+    int frame() const { return m_frame; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawFolder(class QPainter& p, const QRectF& r) const;
+    void drawPage(class QPainter& p, const QPointF& centre, qreal angle) const;
+
+    QTimer m_timer;
+    int m_frame = 0;
+};
+
+// The wait window: "Aguarde", no title-bar buttons, centred on the screen,
+// not modal. Site access shows it while the main request runs.
+class TFrmAguardeResposta : public QWidget, public WaitIndicator {
+    Q_OBJECT
+public:
+    explicit TFrmAguardeResposta(QWidget* parent = nullptr);
+
+    static constexpr int kWidth = 312;  // outer size
+    static constexpr int kHeight = 130;
+
+    void showWait() override;
+    void closeWait() override;
+
+    TransferAnimation* Animate1() const { return m_animation; }
+
+protected:
+    void FormShow();
+    void FormClose();
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void centreOnScreen();
+
+    TransferAnimation* m_animation;
+    QLabel* m_text;
+};

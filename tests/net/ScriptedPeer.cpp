@@ -1,0 +1,139 @@
+#include "ScriptedPeer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace {
+
+int listenLoopback(quint16& port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    ::listen(fd, 16);
+    socklen_t len = sizeof sa;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
+    port = ntohs(sa.sin_port);
+    return fd;
+}
+
+bool waitReadable(int fd, int ms)
+{
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, ms) > 0;
+}
+
+} // namespace
+
+ScriptedPeer::ScriptedPeer(QList<Reply> replies)
+    : m_replies(std::move(replies))
+{
+    m_listen = listenLoopback(m_port);
+    m_thread = std::thread([this] { run(); });
+}
+
+ScriptedPeer::~ScriptedPeer()
+{
+    m_stop = true;
+    m_thread.join();
+    ::close(m_listen);
+}
+
+QList<QByteArray> ScriptedPeer::requests() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+ScriptedPeer::Reply ScriptedPeer::http(int status, const QByteArray& reason, const QByteArray& body,
+                                       const QByteArray& extraHeaders)
+{
+    Reply r;
+    r.bytes = "HTTP/1.0 " + QByteArray::number(status) + ' ' + reason + "\r\n" + extraHeaders
+        + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return r;
+}
+
+quint16 ScriptedPeer::closedPort()
+{
+    quint16 port = 0;
+    ::close(listenLoopback(port));
+    return port;
+}
+
+void ScriptedPeer::run()
+{
+    while (!m_stop) {
+        if (!waitReadable(m_listen, 20))
+            continue;
+        const int fd = ::accept(m_listen, nullptr, nullptr);
+        if (fd < 0)
+            continue;
+        const int index = m_connections++;
+        Reply reply = m_replies.value(std::min<qsizetype>(index, m_replies.size() - 1));
+        reply.bytes.replace("{PORT}", QByteArray::number(m_port));
+        serve(fd, reply);
+        ::close(fd);
+    }
+}
+
+QByteArray ScriptedPeer::readRequest(int fd)
+{
+    QByteArray got;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!got.contains("\r\n\r\n") && std::chrono::steady_clock::now() < until && !m_stop) {
+        if (!waitReadable(fd, 20))
+            continue;
+        char buf[4096];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            break;
+        got.append(buf, n);
+    }
+    return got;
+}
+
+void ScriptedPeer::serve(int fd, const Reply& reply)
+{
+    if (reply.readRequest) {
+        const QByteArray request = readRequest(fd);
+        const std::lock_guard lock(m_mutex);
+        m_requests.append(request);
+    }
+    if (reply.silent) {
+        while (!m_stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return;
+    }
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    const qsizetype step = reply.chunkSize > 0 ? reply.chunkSize : std::max<qsizetype>(reply.bytes.size(), 1);
+    for (qsizetype at = 0; at < reply.bytes.size() && !m_stop; at += step) {
+        const qsizetype n = std::min(step, reply.bytes.size() - at);
+        if (::send(fd, reply.bytes.constData() + at, size_t(n), MSG_NOSIGNAL) < 0)
+            return;
+        if (reply.chunkDelayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(reply.chunkDelayMs));
+    }
+    ::shutdown(fd, SHUT_WR);
+    // Read whatever the client still sends until it closes: closing with
+    // unread input would reset the connection and lose the reply.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!m_stop && std::chrono::steady_clock::now() < until) {
+        if (!waitReadable(fd, 20))
+            continue;
+        char buf[4096];
+        if (::recv(fd, buf, sizeof buf, 0) <= 0)
+            break;
+    }
+}

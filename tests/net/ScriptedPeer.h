@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+// A loopback TCP peer on its own thread that plays one scripted reply per
+// connection (the last one again for any further connection). It records
+// what each connection sent up to the blank line that ends an HTTP request.
+// "{PORT}" in a reply stands for the peer's own port.
+class ScriptedPeer {
+public:
+    struct Reply {
+        QByteArray bytes;
+        int chunkSize = 0;     // 0: all at once
+        int chunkDelayMs = 0;  // pause after each chunk
+        bool silent = false;   // accept, read, never answer, keep the connection open
+        bool readRequest = true;
+    };
+
+    explicit ScriptedPeer(QList<Reply> replies);
+    ~ScriptedPeer();
+    ScriptedPeer(const ScriptedPeer&) = delete;
+    ScriptedPeer& operator=(const ScriptedPeer&) = delete;
+
+    quint16 port() const { return m_port; }
+    QList<QByteArray> requests() const;
+    int connections() const { return m_connections; }
+
+    static Reply http(int status, const QByteArray& reason, const QByteArray& body,
+                      const QByteArray& extraHeaders = {});
+    // A port with nothing listening on it.
+    static quint16 closedPort();
+
+private:
+    void run();
+    void serve(int fd, const Reply& reply);
+    QByteArray readRequest(int fd);
+
+    QList<Reply> m_replies;
+    int m_listen = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_connections{0};
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_requests;
+    std::thread m_thread;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "config/Settings.h"
+#include "net/HttpSiteAccess.h"
+#include "net/Session.h"
+#include "net/WaitIndicator.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Records what site access does with the wait window.
+class WaitLog : public WaitIndicator {
+public:
+    void showWait() override { calls << QStringLiteral("show"); }
+    void closeWait() override { calls << QStringLiteral("close"); }
+    QStringList calls;
+};
+
+// A private Qarn.ini (XDG_CONFIG_HOME in a temporary folder), a logged-in
+// session and site access over it with short time-outs.
+struct SiteFixture {
+    SiteFixture()
+    {
+        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+        session.CaopNumero = QStringLiteral("123.456.789.012");
+        session.SenhaDigest = QStringLiteral("0123456789abcdef0123456789abcdef");
+        access.NMHTTPTestaConeccao.TimeOut = 2000;
+    }
+    void setHost(const QString& host) const { settings::iniFile().write(QStringLiteral("Servidor"), QStringLiteral("Host"), host); }
+
+    QTemporaryDir dir;
+    Session session;
+    WaitLog wait;
+    HttpSiteAccess access{session, &wait};
+};

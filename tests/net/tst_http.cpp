@@ -1,0 +1,275 @@
+// The HTTP client against scripted loopback peers: the request on the wire,
+// statuses and their events, redirects, bounds and transport failures.
+#include "NetTests.h"
+#include "ScriptedPeer.h"
+#include "net/NMHTTP.h"
+#include "net/SockError.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Counts the events a client fires.
+struct EventLog {
+    int success = 0, failure = 0, connectionFailed = 0, aboutToSend = 0;
+    QList<int> commands;
+
+    void attach(TNMHTTP& http)
+    {
+        http.OnSuccess = [this](int cmd) { ++success; commands << cmd; };
+        http.OnFailure = [this](int cmd) { ++failure; commands << cmd; };
+        http.OnConnectionFailed = [this] { ++connectionFailed; };
+        http.OnAboutToSend = [this] { ++aboutToSend; };
+    }
+};
+
+QString base(quint16 port) { return u"http://127.0.0.1:"_s + QString::number(port); }
+
+const QByteArray kAccept = "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
+                           "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n";
+const QByteArray kContentType = "Content-type: application/x-www-form-urlencoded\r\n";
+
+// Runs `f` and gives the message of the exception it raises, or "none".
+template <typename F>
+QString errorOf(F f)
+{
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.message();
+    }
+    return u"none"_s;
+}
+
+} // namespace
+
+class TestHttp : public QObject {
+    Q_OBJECT
+private slots:
+    void statusEvents_data();
+    void statusEvents();
+    void requestOnTheWire();
+    void proxyRequest();
+    void bodyInOneByteChunks();
+    void redirectCarriesCookie_data();
+    void redirectCarriesCookie();
+    void repeatsAreBounded_data();
+    void repeatsAreBounded();
+    void silentPeerTimesOut();
+    void refusedConnection();
+    void unresolvableName();
+    void transportFailures_data();
+    void transportFailures();
+};
+
+void TestHttp::statusEvents_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("success");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::newRow("200 fires success") << ScriptedPeer::http(200, "OK", "conectado").bytes << 1 << 0
+                                       << QByteArray("conectado") << 200;
+    QTest::newRow("404 fires failure, error page kept")
+        << ScriptedPeer::http(404, "Not Found", "<h1>404</h1>").bytes << 0 << 1 << QByteArray("<h1>404</h1>") << 404;
+    QTest::newRow("500 fires failure") << ScriptedPeer::http(500, "Erro", "x").bytes << 0 << 1 << QByteArray("x") << 500;
+    QTest::newRow("LF line ends, no length")
+        << QByteArray("HTTP/1.0 200 OK\nServer: t\n\nlinha1\nlinha2\n") << 1 << 0
+        << QByteArray("linha1\nlinha2\n") << 200;
+    QTest::newRow("status not a number counts as success")
+        << QByteArray("HTTP/1.0 abc\r\n\r\ncorpo") << 1 << 0 << QByteArray("corpo") << 0;
+}
+
+void TestHttp::statusEvents()
+{
+    QFETCH(QByteArray, reply);
+    ScriptedPeer::Reply r;
+    r.bytes = reply;
+    ScriptedPeer peer({r});
+    TNMHTTP http;
+    EventLog log;
+    log.attach(http);
+    http.Get(base(peer.port()) + u"/QarnServer/"_s);
+    QTEST(log.success, "success");
+    QTEST(log.failure, "failure");
+    QCOMPARE(log.commands, QList<int>{0});
+    QTEST(http.Body, "body");
+    QTEST(http.StatusCode(), "status");
+    QCOMPARE(http.Header, reply.left(reply.indexOf(http.Body.isEmpty() ? "\r\n\r\n" : http.Body)));
+    QVERIFY(!http.Connected());
+}
+
+void TestHttp::requestOnTheWire()
+{
+    ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado")});
+    TNMHTTP http;
+    http.Get(base(peer.port()) + u"/QarnServer/"_s);
+    http.HeaderInfo.Cookie = u"EdtCaopNumeroSenha=123.456.789.0120123456789abcdef0123456789abcdef"_s;
+    http.Get(base(peer.port()) + u"/QarnServer/Teste.php?A=1&B=Jo%E3o"_s);
+    const QList<QByteArray> requests = peer.requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0), "GET /QarnServer/ HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept + kContentType + "\r\n");
+    QCOMPARE(requests.at(1), "GET /QarnServer/Teste.php?A=1&B=Jo%E3o HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept
+                                 + "Cookie: EdtCaopNumeroSenha=123.456.789.0120123456789abcdef0123456789abcdef\r\n"
+                                 + kContentType + "\r\n");
+}
+
+void TestHttp::proxyRequest()
+{
+    ScriptedPeer proxy({ScriptedPeer::http(200, "OK", "via proxy")});
+    TNMHTTP http;
+    http.Proxy = u"127.0.0.1"_s;
+    http.ProxyPort = proxy.port();
+    // The server's name is never resolved here: the proxy does that.
+    http.Get(u"http://servidor.invalid:81/QarnServer/"_s);
+    QCOMPARE(http.Body, QByteArray("via proxy"));
+    QCOMPARE(proxy.requests().value(0), "GET http://servidor.invalid:81/QarnServer/ HTTP/1.0\r\n"
+                                        "Proxy-Connection: Keep-Alive\r\nHost: servidor.invalid\r\n"
+                                            + kAccept + kContentType + "\r\n");
+}
+
+void TestHttp::bodyInOneByteChunks()
+{
+    QByteArray body;
+    for (int i = 0; i < 40; ++i)
+        body += "L" + QByteArray::number(i) + "\r\n";
+    ScriptedPeer::Reply r = ScriptedPeer::http(200, "OK", body);
+    r.chunkSize = 1;
+    r.chunkDelayMs = 1;
+    ScriptedPeer peer({r});
+    TNMHTTP http;
+    http.Get(base(peer.port()) + u"/"_s);
+    QCOMPARE(http.Body, body);
+    QCOMPARE(http.StatusCode(), 200);
+}
+
+void TestHttp::redirectCarriesCookie_data()
+{
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("absolute location") << true;
+    QTest::newRow("location with path only") << false;
+}
+
+void TestHttp::redirectCarriesCookie()
+{
+    QFETCH(bool, absolute);
+    const QByteArray location = absolute ? "http://127.0.0.1:{PORT}/QarnServer/novo.php?x=1" : "/QarnServer/novo.php?x=1";
+    ScriptedPeer peer({ScriptedPeer::http(302, "Found", "mudou",
+                                          "Set-Cookie: sessao=abc; path=/\r\nLocation: " + location + "\r\n"),
+                       ScriptedPeer::http(200, "OK", "final")});
+    TNMHTTP http;
+    EventLog log;
+    log.attach(http);
+    http.Get(base(peer.port()) + u"/QarnServer/velho.php"_s);
+    QCOMPARE(http.Body, QByteArray("final"));
+    QCOMPARE(log.success, 1);
+    QCOMPARE(http.HeaderInfo.Cookie, u"sessao=abc; path=/"_s);
+    const QList<QByteArray> requests = peer.requests();
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(!requests.at(0).contains("Cookie:"));
+    QCOMPARE(requests.at(1), "GET /QarnServer/novo.php?x=1 HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept
+                                 + "Cookie: sessao=abc; path=/\r\n" + kContentType + "\r\n");
+}
+
+void TestHttp::repeatsAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("302 to itself") << ScriptedPeer::http(302, "Found", "", "Location: /loop\r\n").bytes;
+    QTest::newRow("304 repeats the request") << ScriptedPeer::http(304, "Not Modified", "").bytes;
+}
+
+void TestHttp::repeatsAreBounded()
+{
+    QFETCH(QByteArray, reply);
+    ScriptedPeer::Reply r;
+    r.bytes = reply;
+    ScriptedPeer peer({r});
+    TNMHTTP http;
+    EventLog log;
+    log.attach(http);
+    http.Get(base(peer.port()) + u"/loop"_s);
+    QCOMPARE(peer.connections(), TNMHTTP::kMaxRepeats + 1);
+    QCOMPARE(log.failure, 1);
+    QCOMPARE(log.success, 0);
+}
+
+void TestHttp::silentPeerTimesOut()
+{
+    ScriptedPeer::Reply r;
+    r.silent = true;
+    ScriptedPeer peer({r});
+    TNMHTTP http;
+    http.TimeOut = 300;
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        http.Get(base(peer.port()) + u"/QarnServer/"_s);
+        QFAIL("no exception");
+    } catch (const EAbortError& e) {
+        QCOMPARE(e.message(), u"Socket readln aborted"_s);
+    }
+    QVERIFY2(clock.elapsed() >= 290 && clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!http.Connected());
+}
+
+void TestHttp::refusedConnection()
+{
+    TNMHTTP http;
+    EventLog log;
+    log.attach(http);
+    QCOMPARE(errorOf([&] { http.Get(base(ScriptedPeer::closedPort()) + u"/"_s); }), u"Connection Failed"_s);
+    QCOMPARE(log.connectionFailed, 1);
+    QCOMPARE(log.aboutToSend, 1);
+    QCOMPARE(log.success + log.failure, 0);
+    QVERIFY(!http.Connected());
+}
+
+void TestHttp::unresolvableName()
+{
+    TNMHTTP http;
+    http.TimeOut = 5000;
+    EventLog log;
+    log.attach(http);
+    QCOMPARE(errorOf([&] { http.Get(u"http://nao-existe.invalid/QarnServer/"_s); }), u"Null Remote Address"_s);
+    QCOMPARE(http.RemoteAddress(), 0u);
+    QCOMPARE(log.connectionFailed, 0);
+}
+
+void TestHttp::transportFailures_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("closed before the status line") << QByteArray() << u"Connection closed before the response"_s;
+    QTest::newRow("closed inside the header")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 3\r\n") << u"Connection closed inside the response header"_s;
+    QTest::newRow("body shorter than Content-Length")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\ncurto") << u"Response body shorter than its Content-Length"_s;
+    QTest::newRow("header line past its bound")
+        << "HTTP/1.0 200 OK\r\nX-Longo: " + QByteArray(TNMHTTP::kMaxHeaderLine, 'a') + "\r\n\r\n" << u"Line too long"_s;
+    QByteArray many = "HTTP/1.0 200 OK\r\n";
+    while (many.size() <= TNMHTTP::kMaxHeader)
+        many += "X-Campo: " + QByteArray(1000, 'b') + "\r\n";
+    QTest::newRow("header past its bound") << many + "\r\n" << u"Response header too large"_s;
+}
+
+void TestHttp::transportFailures()
+{
+    QFETCH(QByteArray, reply);
+    ScriptedPeer::Reply r;
+    r.bytes = reply;
+    ScriptedPeer peer({r});
+    TNMHTTP http;
+    EventLog log;
+    log.attach(http);
+    QTEST(errorOf([&] { http.Get(base(peer.port()) + u"/x"_s); }), "error");
+    QCOMPARE(log.success + log.failure, 0);
+    QVERIFY(!http.Connected());
+}
+
+QObject* newHttpTests() { return new TestHttp; }
+
+#include "tst_http.moc"

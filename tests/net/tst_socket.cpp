@@ -1,0 +1,191 @@
+// The socket layer against loopback peers: lines, transactions, time-outs,
+// cancel from the event pump, listen and accept.
+#include "NetTests.h"
+#include "ScriptedPeer.h"
+#include "net/EventPump.h"
+#include "net/Powersock.h"
+#include "net/SockError.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void connectTo(TPowersock& s, quint16 port)
+{
+    s.Host = u"127.0.0.1"_s;
+    s.Port = port;
+    s.Connect();
+}
+
+// Runs `f` and gives the message of the ESockError it raises, or "none".
+template <typename F>
+QString sockErrorOf(F f)
+{
+    try {
+        f();
+    } catch (const ESockError& e) {
+        return e.message();
+    }
+    return u"none"_s;
+}
+
+} // namespace
+
+class TestSocket : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { net::setEventPump({}); }
+    void linesAndTransactions();
+    void writeStopsAtNul();
+    void alreadyConnected();
+    void readTimesOut();
+    void cancelFromEventPump();
+    void listenAndAccept();
+    void acceptCanceledByTimeOut();
+    void disconnectAllowsReconnect();
+};
+
+void TestSocket::linesAndTransactions()
+{
+    ScriptedPeer::Reply reply;
+    reply.readRequest = false;
+    reply.bytes = "331 senha\r\nsem numero\n1234567890123 longo\r\nparte sem fim";
+    reply.chunkSize = 3; // lines split across receives
+    ScriptedPeer peer({reply});
+    TPowersock s;
+    connectTo(s, peer.port());
+
+    QCOMPARE(s.Transaction("USER x"), QByteArray("331 senha\r\n"));
+    QCOMPARE(s.ReplyNumber(), 331);
+    QCOMPARE(s.Transaction("NOOP"), QByteArray("sem numero\n"));
+    QCOMPARE(s.ReplyNumber(), 0);
+    s.Transaction("NOOP");
+    QCOMPARE(s.ReplyNumber(), 1234567890); // ten digits at most
+    // The connection ends before a line feed: empty text, not the fragment.
+    QCOMPARE(s.ReadLn(), QByteArray());
+    s.Disconnect();
+}
+
+void TestSocket::writeStopsAtNul()
+{
+    ScriptedPeer::Reply reply;
+    reply.bytes = "ok\r\n";
+    ScriptedPeer peer({reply});
+    TPowersock s;
+    connectTo(s, peer.port());
+    s.Write(QByteArrayView("GET\r\n\r\n\0escondido", 17));
+    QCOMPARE(s.ReadLn(), QByteArray("ok\r\n"));
+    s.Disconnect();
+    QCOMPARE(peer.requests().value(0), QByteArray("GET\r\n\r\n"));
+}
+
+void TestSocket::alreadyConnected()
+{
+    ScriptedPeer::Reply reply;
+    reply.silent = true;
+    reply.readRequest = false;
+    ScriptedPeer peer({reply});
+    TPowersock s;
+    connectTo(s, peer.port());
+    QCOMPARE(sockErrorOf([&] { s.Connect(); }), u"Already connected"_s);
+    QVERIFY(s.Connected());
+}
+
+void TestSocket::readTimesOut()
+{
+    ScriptedPeer::Reply reply;
+    reply.silent = true;
+    reply.readRequest = false;
+    ScriptedPeer peer({reply});
+    TPowersock s;
+    s.TimeOut = 300;
+    connectTo(s, peer.port());
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        s.ReadLn();
+        QFAIL("no time-out");
+    } catch (const EAbortError& e) {
+        QCOMPARE(e.message(), u"Socket readln aborted"_s);
+    }
+    QVERIFY2(clock.elapsed() >= 290 && clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(s.TimedOut());
+    QVERIFY(!s.Canceled()); // the read that reported it cleared it
+}
+
+void TestSocket::cancelFromEventPump()
+{
+    ScriptedPeer::Reply reply;
+    reply.silent = true;
+    reply.readRequest = false;
+    ScriptedPeer peer({reply});
+    TPowersock s; // no time-out: only the cancel can end the wait
+    connectTo(s, peer.port());
+    int pumped = 0;
+    net::setEventPump([&] {
+        if (++pumped == 5)
+            s.Cancel();
+    });
+    QByteArray body;
+    QCOMPARE(sockErrorOf([&] { s.CaptureToText(body); }), u"Socket capture aborted"_s);
+    QCOMPARE(pumped, 5);
+    QVERIFY(!s.TimedOut());
+}
+
+void TestSocket::listenAndAccept()
+{
+    TPowersock data;
+    data.TimeOut = 3000;
+    data.Listen();
+    const quint16 port = data.LocalPort();
+    QVERIFY(port != 0);
+
+    TPowersock client;
+    connectTo(client, port); // completes from the backlog before any accept
+    data.Accept();
+    QVERIFY(data.Connected());
+    QCOMPARE(data.LocalIp(), u"127.0.0.1"_s);
+    QCOMPARE(client.LocalIp(), u"127.0.0.1"_s);
+
+    client.Writeln("PORT 127,0,0,1,4,6");
+    QCOMPARE(data.ReadLn(), QByteArray("PORT 127,0,0,1,4,6\r\n"));
+    client.Disconnect();
+    QByteArray rest;
+    data.CaptureToText(rest);
+    QCOMPARE(rest, QByteArray());
+}
+
+void TestSocket::acceptCanceledByTimeOut()
+{
+    TPowersock data;
+    data.TimeOut = 100;
+    data.Listen();
+    QCOMPARE(sockErrorOf([&] { data.Accept(); }), u"Accepting Canceled"_s);
+}
+
+void TestSocket::disconnectAllowsReconnect()
+{
+    ScriptedPeer::Reply reply;
+    reply.readRequest = false;
+    reply.bytes = "oi\n";
+    ScriptedPeer peer({reply});
+    TPowersock s;
+    int disconnects = 0;
+    s.OnDisconnect = [&] { ++disconnects; };
+    for (int round = 0; round < 2; ++round) {
+        connectTo(s, peer.port());
+        QCOMPARE(s.ReadLn(), QByteArray("oi\n"));
+        s.Disconnect();
+        QVERIFY(!s.Connected());
+    }
+    QCOMPARE(disconnects, 2);
+    QCOMPARE(peer.connections(), 2);
+    QCOMPARE(sockErrorOf([&] { s.ReadLn(); }), u"10057:Socket is not connected"_s);
+}
+
+QObject* newSocketTests() { return new TestSocket; }
+
+#include "tst_socket.moc"
