@@ -1,0 +1,159 @@
+#include "reportengine/PageRenderer.h"
+
+#include "reportengine/TextMeasure.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qre {
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+
+QPen shapePen(const PageItem& item, double dotsPerMm)
+{
+    QPen pen(Qt::black, std::max(0.0, double(item.pen) * dotsPerMm));
+    pen.setStyle(item.flags & PageItem::Dotted ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+QRectF deviceRect(const PageItem& item, double dotsPerMm)
+{
+    return QRectF(item.x * dotsPerMm, item.y * dotsPerMm, item.w * dotsPerMm, item.h * dotsPerMm);
+}
+
+QPageLayout pageLayoutFor(QSizeF paperMm)
+{
+    const bool landscape = paperMm.width() > paperMm.height();
+    const QSizeF portrait = landscape ? paperMm.transposed() : paperMm;
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIndex, double dotsPerMm)
+{
+    if (pageIndex < 0 || pageIndex >= report.pages.size())
+        return;
+    const PreparedPage& page = report.pages.at(pageIndex);
+    // Point sizes are converted by the device's own logical resolution;
+    // scale them so that a point is 25.4 / 72 mm at dotsPerMm.
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    const double pointScale = dotsPerMm * 25.4 / (deviceDpi > 0 ? deviceDpi : 96);
+    std::vector<std::optional<QFont>> fonts(size_t(report.fonts.size()));
+    int currentFont = -1;
+    bool clipNext = false;
+
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const PageItem& item : page.items) {
+        switch (item.kind) {
+        case PageItem::ClipRect:
+            painter.save();
+            painter.setClipRect(deviceRect(item, dotsPerMm), Qt::IntersectClip);
+            clipNext = true;
+            break;
+        case PageItem::Text: {
+            if (item.font < fonts.size() && item.font != currentFont) {
+                if (!fonts[item.font])
+                    fonts[item.font] = makeFont(report.fonts.at(item.font), pointScale);
+                painter.setFont(*fonts[item.font]);
+                currentFont = item.font;
+            }
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(item.x * dotsPerMm, item.y * dotsPerMm), page.textOf(item).toString());
+            if (clipNext) {
+                painter.restore();
+                currentFont = -1;
+                clipNext = false;
+            }
+            break;
+        }
+        case PageItem::Rectangle:
+            painter.setPen(shapePen(item, dotsPerMm));
+            painter.setBrush(item.flags & PageItem::SilverFill ? QBrush(kSilver) : QBrush(Qt::NoBrush));
+            painter.drawRect(deviceRect(item, dotsPerMm));
+            break;
+        case PageItem::Line:
+            painter.setPen(shapePen(item, dotsPerMm));
+            painter.drawLine(QLineF(item.x * dotsPerMm, item.y * dotsPerMm, (item.x + item.w) * dotsPerMm,
+                                    (item.y + item.h) * dotsPerMm));
+            break;
+        case PageItem::Picture:
+            if (item.ref < quint32(report.images.size()))
+                painter.drawImage(deviceRect(item, dotsPerMm), report.images.at(item.ref));
+            break;
+        }
+    }
+    if (clipNext)
+        painter.restore();
+    painter.restore();
+}
+
+QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
+{
+    if (pageIndex < 0 || pageIndex >= report.pages.size())
+        return {};
+    const double dotsPerMm = dpi / 25.4;
+    const QSizeF paper = report.pages.at(pageIndex).paperMm;
+    QImage image(qMax(1, qRound(paper.width() * dotsPerMm)), qMax(1, qRound(paper.height() * dotsPerMm)),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintPage(painter, report, pageIndex, dotsPerMm);
+    return image;
+}
+
+bool writePdf(const PreparedReport& report, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(u"Qarn-Cliente"_s);
+        const double dotsPerMm = writer.resolution() / 25.4;
+        QPainter painter;
+        for (qsizetype i = 0; i < report.pages.size(); ++i) {
+            writer.setPageLayout(pageLayoutFor(report.pages.at(i).paperMm));
+            if (i == 0) {
+                if (!painter.begin(&writer)) {
+                    if (error)
+                        *error = u"Cannot write PDF"_s;
+                    file.cancelWriting();
+                    return false;
+                }
+            } else {
+                writer.newPage();
+            }
+            paintPage(painter, report, i, dotsPerMm);
+        }
+        painter.end();
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace qre

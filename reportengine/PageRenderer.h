@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reportengine/PreparedReport.h"
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+namespace qre {
+
+// Draws one prepared page with the paper's top-left corner at the painter's
+// origin, at dotsPerMm device pixels per millimetre. Any device will do:
+// a widget, an image, a printer (full-page mode) or a PDF writer.
+void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIndex, double dotsPerMm);
+
+// The page as a white image at the given resolution (dots per inch).
+QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi);
+
+// Writes every page as PDF, each page in its own paper size. False (with
+// the reason in error, when given) when the file cannot be written.
+bool writePdf(const PreparedReport& report, const QString& path, QString* error = nullptr);
+
+} // namespace qre

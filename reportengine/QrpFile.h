@@ -1,0 +1,41 @@
+#pragma once
+
+#include "reportengine/PreparedReport.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The prepared-report file (.QRP): finished pages, so that a report can be
+// shown and printed again without its window or its data.
+//
+// Layout, all numbers big-endian:
+//   "QARNQRP" 0x1A, format version (u32), then the body:
+//   fonts:  count (u32), each: family (string), size in points (f64), flags (u8: 1 bold, 2 italic)
+//   images: count (u32), each: PNG data (u32 length + bytes)
+//   pages:  count (u32), each: paper width and height in mm (f64, f64),
+//           text (string), item count (u32), items (kind u8, flags u8,
+//           font u16, x y w h pen f32, ref u32, length u32)
+//   "END" 0x00
+// A string is a u32 count of UTF-16 units and the units.
+namespace qre {
+
+constexpr quint32 kQrpVersion = 1;
+
+QByteArray encodeQrp(const PreparedReport& report);
+
+enum class QrpError { None, NotFound, Unreadable, Damaged, NewerVersion };
+
+// Decodes a whole file; on any error `out` is left as it was. Every count and
+// index is checked against what the bytes can hold before anything is sized
+// from it.
+QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out);
+
+// Written through a temporary file, so a failed save never leaves half a
+// file. False, with the reason in error, when it cannot be written.
+bool saveQrp(const PreparedReport& report, const QString& path, QString* error = nullptr);
+
+// Reads a file. On failure `out` is unchanged and message holds the text to
+// show the operator ("File does not exist" for a missing file).
+QrpError loadQrp(const QString& path, PreparedReport& out, QString* message = nullptr);
+
+} // namespace qre

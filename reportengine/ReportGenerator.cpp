@@ -1,0 +1,301 @@
+#include "reportengine/ReportGenerator.h"
+
+#include "reportengine/Report.h"
+
+#include <algorithm>
+
+namespace qre {
+
+namespace {
+constexpr double kSlack = 1e-6;  // mm; an exact fit fits
+} // namespace
+
+ReportGenerator::ReportGenerator(Report& report, PreparedReport& out) : m_report(report), m_out(out) {}
+
+bool ReportGenerator::run()
+{
+    bool printReport = true;
+    if (m_report.onBeforePrint)
+        m_report.onBeforePrint(m_report, printReport);
+    if (!printReport)
+        return false;
+
+    if (m_report.onNeedData) {
+        bool first = true;
+        for (;;) {
+            bool moreData = first;
+            first = false;
+            m_inNeedData = true;
+            m_report.onNeedData(m_report, moreData);
+            m_inNeedData = false;
+            if (!moreData)
+                break;
+            ensurePage();
+            printDetail(m_report.band(BandKind::Detail));
+        }
+    }
+    ensurePage();  // printed even when empty
+    endPage(true);
+    return true;
+}
+
+void ReportGenerator::newPageRequested()
+{
+    if (!m_inNeedData)
+        return;
+    if (m_pageOpen)
+        endPage(false);
+    beginPage();
+}
+
+void ReportGenerator::ensurePage()
+{
+    if (!m_pageOpen)
+        beginPage();
+}
+
+void ReportGenerator::beginPage()
+{
+    const bool firstPage = m_out.pages.isEmpty();
+    PreparedPage page;
+    page.paperMm = m_report.page.paperSizeMm();
+    m_out.pages.append(std::move(page));
+    m_pageOpen = true;
+    m_y = m_report.page.topMargin;
+    if (!firstPage || m_report.page.pageHeaderOnFirstPage)
+        printFullWidth(m_report.band(BandKind::PageHeader));
+    if (firstPage)
+        printFullWidth(m_report.band(BandKind::Title));
+    m_column = 0;
+    m_columnTop = m_y;
+    m_columnUsed = false;
+}
+
+void ReportGenerator::endPage(bool last)
+{
+    Band* footer = m_report.band(BandKind::PageFooter);
+    if (footer && (!last || m_report.page.pageFooterOnLastPage) && bandWanted(footer)) {
+        const double width = m_report.page.paperSizeMm().width() - m_report.page.leftMargin - m_report.page.rightMargin;
+        const BandLayout layout = layoutBand(*footer, width);
+        const double paperBottom = m_report.page.paperSizeMm().height() - m_report.page.bottomMargin;
+        const double top = paperBottom - std::max(layout.height, footer->height());
+        emitBand(*footer, layout, QPointF(m_report.page.leftMargin, top), paperBottom);
+    }
+    m_pageOpen = false;
+}
+
+bool ReportGenerator::bandWanted(Band* band)
+{
+    if (!band)
+        return false;
+    bool printBand = true;
+    if (band->onBeforePrint)
+        band->onBeforePrint(*band, printBand);
+    return printBand;
+}
+
+void ReportGenerator::printFullWidth(Band* band)
+{
+    if (!bandWanted(band))
+        return;
+    const double width = m_report.page.paperSizeMm().width() - m_report.page.leftMargin - m_report.page.rightMargin;
+    const BandLayout layout = layoutBand(*band, width);
+    emitBand(*band, layout, QPointF(m_report.page.leftMargin, m_y), bodyBottom());
+    m_y += layout.height;
+}
+
+void ReportGenerator::printDetail(Band* band)
+{
+    if (!bandWanted(band))
+        return;
+    const BandLayout layout = layoutBand(*band, columnWidth());
+    // A band that does not fit goes to the next column or page; one that
+    // does not fit an empty column either prints there, cut at the bottom.
+    if (m_columnUsed && m_y + layout.height > bodyBottom() + kSlack)
+        moveToNextColumn();
+    const double x = m_report.page.leftMargin + m_column * (columnWidth() + m_report.page.columnSpacing);
+    emitBand(*band, layout, QPointF(x, m_y), bodyBottom());
+    m_y += layout.height;
+    m_columnUsed = true;
+}
+
+void ReportGenerator::moveToNextColumn()
+{
+    if (m_column + 1 < std::max(1, m_report.page.columns)) {
+        ++m_column;
+        m_y = m_columnTop;
+        m_columnUsed = false;
+        return;
+    }
+    endPage(false);
+    beginPage();
+}
+
+double ReportGenerator::columnWidth() const
+{
+    const PageSetup& page = m_report.page;
+    const int columns = std::max(1, page.columns);
+    const double width = page.paperSizeMm().width() - page.leftMargin - page.rightMargin;
+    return std::max(0.0, (width - (columns - 1) * page.columnSpacing) / columns);
+}
+
+double ReportGenerator::bodyBottom() const
+{
+    double bottom = m_report.page.paperSizeMm().height() - m_report.page.bottomMargin;
+    if (const Band* footer = m_report.band(BandKind::PageFooter))
+        bottom -= footer->height();
+    return bottom;
+}
+
+ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band, double widthMm)
+{
+    BandLayout layout;
+    layout.height = band.height();
+    for (const Band::Element& element : band.elements()) {
+        const Label* label = std::get_if<Label>(&element);
+        if (!label)
+            continue;
+        LabelLayout& laid = layout.labels.emplace_back(layoutLabel(*label, widthMm));
+        if (label->visible)
+            layout.height = std::max(layout.height, band.height() + laid.box.bottom() - label->rect.bottom());
+    }
+    return layout;
+}
+
+ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label, double /*widthMm*/)
+{
+    LabelLayout laid;
+    laid.box = label.rect;
+    if (!label.visible || label.caption.isEmpty())
+        return laid;
+    const FontSpec& fallback = m_report.page.defaultFont;
+    PreparedFont font;
+    font.family = installedFamily(label.font.family.isEmpty() ? fallback.family : label.font.family);
+    font.pointSize = label.font.pointSize > 0 ? label.font.pointSize : (fallback.pointSize > 0 ? fallback.pointSize : 10.0);
+    font.bold = label.font.bold;
+    font.italic = label.font.italic;
+    laid.font = m_measure.fontIndex(font, m_out);
+
+    laid.lines = m_measure.breakLines(laid.font, label.caption, label.wordWrap ? label.rect.width() : 0.0);
+    double widest = 0.0;
+    for (const TextLine& line : laid.lines)
+        widest = std::max(widest, line.widthMm);
+    if (label.autoSize && !label.wordWrap) {
+        if (label.alignment & Qt::AlignRight)
+            laid.box.setLeft(label.rect.right() - widest);
+        else if (label.alignment & Qt::AlignHCenter)
+            laid.box.setLeft(label.rect.center().x() - widest / 2);
+        laid.box.setWidth(widest);
+    }
+    const double textHeight = laid.lines.size() * m_measure.lineSpacingMm(laid.font);
+    if (label.autoStretch && textHeight > laid.box.height())
+        laid.box.setHeight(textHeight);
+    laid.clip = widest > laid.box.width() + kSlack || textHeight > laid.box.height() + kSlack;
+    return laid;
+}
+
+void ReportGenerator::emitBand(const Band& band, const BandLayout& layout, QPointF origin, double limitY)
+{
+    size_t labelIndex = 0;
+    for (const Band::Element& element : band.elements()) {
+        if (const Label* label = std::get_if<Label>(&element))
+            emitLabel(*label, layout.labels[labelIndex++], origin, limitY);
+        else if (const Shape* shape = std::get_if<Shape>(&element))
+            emitShape(*shape, origin, limitY);
+        else if (const Image* image = std::get_if<Image>(&element))
+            emitImage(*image, origin, limitY);
+    }
+}
+
+void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, QPointF origin, double limitY)
+{
+    if (layout.lines.isEmpty())
+        return;
+    PreparedPage& page = m_out.pages.last();
+    const QRectF box = layout.box.translated(origin);
+    const double spacing = m_measure.lineSpacingMm(layout.font);
+    double baseline = box.top() + m_measure.ascentMm(layout.font);
+    for (const TextLine& line : layout.lines) {
+        if (baseline > limitY + kSlack || baseline - m_measure.ascentMm(layout.font) >= box.bottom() - kSlack)
+            break;
+        double x = box.left();
+        if (label.alignment & Qt::AlignRight)
+            x = box.right() - line.widthMm;
+        else if (label.alignment & Qt::AlignHCenter)
+            x = box.left() + (box.width() - line.widthMm) / 2;
+        if (layout.clip) {
+            PageItem clip;
+            clip.kind = PageItem::ClipRect;
+            clip.x = float(box.left());
+            clip.y = float(box.top());
+            clip.w = float(box.width());
+            clip.h = float(std::min(box.bottom(), limitY) - box.top());
+            page.items.append(clip);
+        }
+        if (line.length > 0)
+            page.addText(float(x), float(baseline), float(line.widthMm), layout.font,
+                         QStringView(label.caption).mid(line.start, line.length));
+        else if (layout.clip)
+            page.items.removeLast();  // no text for the clip
+        baseline += spacing;
+    }
+}
+
+void ReportGenerator::emitShape(const Shape& shape, QPointF origin, double limitY)
+{
+    const QRectF r = shape.rect.translated(origin);
+    if (!shape.visible || r.top() >= limitY || r.width() <= 0)
+        return;
+    PageItem item;
+    item.pen = float(shape.penWidth);
+    item.flags = shape.penStyle == Qt::SolidLine ? 0 : PageItem::Dotted;
+    switch (shape.kind) {
+    case ShapeKind::Rectangle:
+        if (r.height() <= 0)
+            return;
+        item.kind = PageItem::Rectangle;
+        item.flags |= shape.silverFill ? PageItem::SilverFill : 0;
+        item.x = float(r.left());
+        item.y = float(r.top());
+        item.w = float(r.width());
+        item.h = float(std::min(r.bottom(), limitY) - r.top());
+        break;
+    case ShapeKind::HorizontalLine:
+        item.kind = PageItem::Line;
+        item.x = float(r.left());
+        item.y = float(r.center().y());
+        item.w = float(r.width());
+        break;
+    case ShapeKind::VerticalLine:
+        if (r.height() <= 0)
+            return;
+        item.kind = PageItem::Line;
+        item.x = float(r.center().x());
+        item.y = float(r.top());
+        item.h = float(std::min(r.bottom(), limitY) - r.top());
+        break;
+    }
+    m_out.pages.last().items.append(item);
+}
+
+void ReportGenerator::emitImage(const Image& image, QPointF origin, double limitY)
+{
+    const QRectF r = image.rect.translated(origin);
+    if (!image.visible || image.picture.isNull() || r.width() <= 0 || r.height() <= 0 || r.top() >= limitY)
+        return;
+    auto it = m_imageIndex.constFind(image.picture.cacheKey());
+    if (it == m_imageIndex.constEnd()) {
+        it = m_imageIndex.insert(image.picture.cacheKey(), quint32(m_out.images.size()));
+        m_out.images.append(image.picture);
+    }
+    PageItem item;
+    item.kind = PageItem::Picture;
+    item.x = float(r.left());
+    item.y = float(r.top());
+    item.w = float(r.width());
+    item.h = float(r.height());
+    item.ref = it.value();
+    m_out.pages.last().items.append(item);
+}
+
+} // namespace qre

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "reportengine/PreparedReport.h"
+#include "reportengine/ReportModel.h"
+#include "reportengine/TextMeasure.h"
+
+#include <QHash>
+#include <QList>
+
+#include <vector>
+
+namespace qre {
+
+class Report;
+
+// One generation of a report into prepared pages: runs the callbacks in the
+// order Report documents and breaks pages and columns. Used by Report only.
+class ReportGenerator {
+public:
+    ReportGenerator(Report& report, PreparedReport& out);
+
+    // False when the report's before-print callback cancelled it.
+    bool run();
+    // Report::newPage() while this generation runs.
+    void newPageRequested();
+
+private:
+    struct LabelLayout {
+        quint16 font = 0;
+        QList<TextLine> lines;
+        QRectF box;  // mm within the band, grown or fitted to the text
+        bool clip = false;
+    };
+    struct BandLayout {
+        double height = 0.0;
+        std::vector<LabelLayout> labels;  // one per label, in element order
+    };
+
+    bool bandWanted(Band* band);
+    BandLayout layoutBand(const Band& band, double widthMm);
+    LabelLayout layoutLabel(const Label& label, double widthMm);
+    void emitBand(const Band& band, const BandLayout& layout, QPointF origin, double limitY);
+    void emitLabel(const Label& label, const LabelLayout& layout, QPointF origin, double limitY);
+    void emitShape(const Shape& shape, QPointF origin, double limitY);
+    void emitImage(const Image& image, QPointF origin, double limitY);
+
+    void ensurePage();
+    void beginPage();
+    void endPage(bool last);
+    void printFullWidth(Band* band);
+    void printDetail(Band* band);
+    void moveToNextColumn();
+    double columnWidth() const;
+    double bodyBottom() const;  // mm: where the page footer's room begins
+
+    Report& m_report;
+    PreparedReport& m_out;
+    TextMeasure m_measure;
+    QHash<qint64, quint32> m_imageIndex;  // picture cache key -> index
+
+    bool m_inNeedData = false;
+    bool m_pageOpen = false;
+    int m_column = 0;
+    double m_y = 0.0;          // mm from the paper's top: next band's top
+    double m_columnTop = 0.0;  // where detail columns begin on this page
+    bool m_columnUsed = false; // a detail band already stands in this column
+};
+
+} // namespace qre

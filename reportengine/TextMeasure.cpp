@@ -1,0 +1,128 @@
+#include "reportengine/TextMeasure.h"
+
+#include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qre {
+
+namespace {
+constexpr double kMmPerReferencePixel = 25.4 / kReferenceDpi;
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+} // namespace
+
+QString installedFamily(const QString& layoutFamily)
+{
+    static const QHash<QString, QString> map = {
+        {u"times new roman"_s, u"Liberation Serif"_s}, {u"times"_s, u"Liberation Serif"_s},
+        {u"arial"_s, u"Liberation Sans"_s},            {u"helvetica"_s, u"Liberation Sans"_s},
+        {u"ms sans serif"_s, u"Liberation Sans"_s},    {u"tahoma"_s, u"Liberation Sans"_s},
+        {u"courier new"_s, u"Liberation Mono"_s},      {u"courier"_s, u"Liberation Mono"_s},
+    };
+    return map.value(layoutFamily.trimmed().toLower(), layoutFamily);
+}
+
+QFont makeFont(const PreparedFont& spec, double pointScale)
+{
+    QFont font(spec.family);
+    font.setPointSizeF(spec.pointSize * pointScale);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+TextMeasure::TextMeasure() : m_device(1, 1, QImage::Format_Mono)
+{
+    const int dotsPerMeter = qRound(kReferenceDpi / 0.0254);
+    m_device.setDotsPerMeterX(dotsPerMeter);
+    m_device.setDotsPerMeterY(dotsPerMeter);
+}
+
+quint16 TextMeasure::fontIndex(const PreparedFont& font, PreparedReport& report)
+{
+    const qsizetype found = report.fonts.indexOf(font);
+    if (found >= 0 && size_t(found) < m_metrics.size())
+        return quint16(found);
+    if (found < 0)
+        report.fonts.append(font);
+    const qsizetype index = found >= 0 ? found : report.fonts.size() - 1;
+    while (m_metrics.size() <= size_t(index))
+        m_metrics.push_back(std::make_unique<QFontMetricsF>(makeFont(report.fonts.at(qsizetype(m_metrics.size()))), &m_device));
+    return quint16(index);
+}
+
+double TextMeasure::ascentMm(quint16 font) const { return m_metrics.at(font)->ascent() * kMmPerReferencePixel; }
+
+double TextMeasure::lineSpacingMm(quint16 font) const
+{
+    return m_metrics.at(font)->lineSpacing() * kMmPerReferencePixel;
+}
+
+double TextMeasure::widthMm(quint16 font, QStringView text) const
+{
+    return m_metrics.at(font)->horizontalAdvance(text.toString()) * kMmPerReferencePixel;
+}
+
+QList<TextLine> TextMeasure::breakLines(quint16 font, QStringView text, double wrapWidthMm) const
+{
+    QList<TextLine> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size();
+        if (!end && text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        const QStringView paragraph = text.mid(start, i - start);
+        if (wrapWidthMm > 0)
+            wrapParagraph(font, paragraph, start, wrapWidthMm, lines);
+        else
+            lines.append({start, paragraph.size(), widthMm(font, paragraph)});
+        if (!end && text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    return lines;
+}
+
+void TextMeasure::wrapParagraph(quint16 font, QStringView text, qsizetype offset, double wrapWidthMm,
+                                QList<TextLine>& lines) const
+{
+    constexpr double kSlack = 1e-6;
+    qsizetype lineStart = 0;
+    do {
+        // Take whole words while they fit.
+        qsizetype lineEnd = lineStart;
+        double lineWidth = 0.0;
+        qsizetype pos = lineStart;
+        while (pos < text.size()) {
+            qsizetype wordEnd = pos;
+            while (wordEnd < text.size() && isBlank(text[wordEnd]))
+                ++wordEnd;
+            while (wordEnd < text.size() && !isBlank(text[wordEnd]))
+                ++wordEnd;
+            const double width = widthMm(font, text.mid(lineStart, wordEnd - lineStart));
+            if (width > wrapWidthMm + kSlack && lineEnd > lineStart)
+                break;
+            if (width > wrapWidthMm + kSlack) {
+                // A word longer than a whole line: as many characters as fit, at least one.
+                qsizetype fit = lineStart + 1;
+                while (fit < wordEnd && widthMm(font, text.mid(lineStart, fit + 1 - lineStart)) <= wrapWidthMm + kSlack)
+                    ++fit;
+                lineEnd = fit;
+                lineWidth = widthMm(font, text.mid(lineStart, fit - lineStart));
+                break;
+            }
+            lineEnd = wordEnd;
+            lineWidth = width;
+            pos = wordEnd;
+        }
+        lines.append({offset + lineStart, lineEnd - lineStart, lineWidth});
+        lineStart = lineEnd;
+        while (lineStart < text.size() && isBlank(text[lineStart]))
+            ++lineStart;
+    } while (lineStart < text.size());
+}
+
+} // namespace qre

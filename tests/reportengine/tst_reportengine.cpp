@@ -1,0 +1,650 @@
+#include "SampleReport.h"
+#include "reportengine/PageRenderer.h"
+#include "reportengine/PageView.h"
+#include "reportengine/PreviewDialog.h"
+#include "reportengine/QrpFile.h"
+#include "reports/FrmVisualizadorRelatorios.h"
+#include "support/MessageRecorder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace qre;
+
+namespace {
+
+// Where each text of a prepared report stands.
+struct Placed {
+    qsizetype page;
+    PageItem item;
+    QString text;
+};
+
+QList<Placed> texts(const PreparedReport& report)
+{
+    QList<Placed> out;
+    for (qsizetype p = 0; p < report.pages.size(); ++p) {
+        const PreparedPage& page = report.pages.at(p);
+        for (const PageItem& item : page.items) {
+            if (item.kind == PageItem::Text)
+                out.append({p, item, page.textOf(item).toString()});
+        }
+    }
+    return out;
+}
+
+QList<QStringList> sampleRows(int count, int groupSize = 1000)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < count; ++i) {
+        rows.append({u"Empresa %1"_s.arg(i / groupSize), u"%1"_s.arg(i, 5, 10, QChar(u'0')),
+                     i % 3 == 0 ? u"Uma descrição bastante longa que quebra em várias linhas dentro do rótulo"_s
+                                : u"Curta"_s,
+                     u"Rua das Flores, 100\rCentro\rBrasília - DF"_s, u"1.234,%1"_s.arg(i % 100, 2, 10, QChar(u'0'))});
+    }
+    return rows;
+}
+
+QString tool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestReportEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void pagination_data();
+    void pagination();
+    void callbackOrder();
+    void headerShowsGroupOfForcedPage();
+    void bandSuppressedTakesNoRoom();
+    void cancelledReportHasNoPages();
+    void labelLines_data();
+    void labelLines();
+    void growingLabelPushesNextBand();
+    void autoSizeKeepsAlignedEdge();
+    void shapesAndImages();
+    void roundTripRendersIdentically();
+    void damagedFiles_data();
+    void damagedFiles();
+    void truncatedOrScrambledFilesNeverCrash();
+    void pdfPlacesLinesWherePagesSay();
+    void previewNavigation();
+    void previewLoadReplacesPagesOrKeepsThem();
+    void printGeneratesAgain();
+    void viewerStartsWithOneBlankLetterPage();
+};
+
+// Page and column of every detail row: A4 (297 mm), margins 10 and 7, header
+// 20 mm, footer 10 mm: 250 mm for details on every page.
+void TestReportEngine::pagination_data()
+{
+    QTest::addColumn<double>("detailHeight");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("breaksBefore");
+    QTest::addColumn<QStringList>("expected");  // "page.column" per row
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("exact fit: five rows of 50 mm per page")
+        << 50.0 << 1 << 11 << QList<int>{}
+        << QStringList{u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"2.0"_s, u"2.0"_s, u"2.0"_s, u"2.0"_s,
+                       u"2.0"_s, u"3.0"_s}
+        << 3;
+    QTest::newRow("one hundredth over: four rows per page")
+        << 50.01 << 1 << 6 << QList<int>{}
+        << QStringList{u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"2.0"_s, u"2.0"_s} << 2;
+    QTest::newRow("group changes force pages")
+        << 50.0 << 1 << 6 << QList<int>{2, 3}
+        << QStringList{u"1.0"_s, u"1.0"_s, u"2.0"_s, u"3.0"_s, u"3.0"_s, u"3.0"_s} << 3;
+    QTest::newRow("band taller than a page: one per page")
+        << 300.0 << 1 << 3 << QList<int>{} << QStringList{u"1.0"_s, u"2.0"_s, u"3.0"_s} << 3;
+    QTest::newRow("two columns filled down then across")
+        << 50.0 << 2 << 12 << QList<int>{}
+        << QStringList{u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.1"_s, u"1.1"_s, u"1.1"_s, u"1.1"_s,
+                       u"1.1"_s, u"2.0"_s, u"2.0"_s}
+        << 2;
+    QTest::newRow("forced page in two columns starts at column one")
+        << 50.0 << 2 << 3 << QList<int>{1} << QStringList{u"1.0"_s, u"2.0"_s, u"2.0"_s} << 2;
+    QTest::newRow("empty data: one page") << 50.0 << 1 << 0 << QList<int>{} << QStringList{} << 1;
+}
+
+void TestReportEngine::pagination()
+{
+    QFETCH(double, detailHeight);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, breaksBefore);
+    QFETCH(QStringList, expected);
+    QFETCH(int, pages);
+
+    Report report;
+    report.page.paper = PaperSize::A4;
+    report.page.topMargin = 10;
+    report.page.bottomMargin = 7;
+    report.page.leftMargin = 5;
+    report.page.rightMargin = 5;
+    report.page.columns = columns;
+    report.page.columnSpacing = 4;
+    report.addBand(BandKind::PageHeader, u"QRBand1"_s, 20).addLabel(u"LblHeader"_s, QRectF(0, 0, 50, 5), u"H"_s);
+    report.addBand(BandKind::Detail, u"QRBand2"_s, detailHeight).addLabel(u"LblRow"_s, QRectF(0, 0, 20, 5));
+    report.addBand(BandKind::PageFooter, u"QRBand3"_s, 10).addLabel(u"LblFooter"_s, QRectF(0, 0, 50, 5), u"F"_s);
+    int next = 0;
+    report.onNeedData = [&](Report& sender, bool& moreData) {
+        if (next >= rows)
+            return;
+        if (breaksBefore.contains(next))
+            sender.newPage();
+        sender.setCaption(u"LblRow"_s, QString::number(next++));
+        moreData = true;
+    };
+
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    QCOMPARE(prepared->pages.size(), pages);
+    const double pitch = (200.0 - (columns - 1) * 4.0) / columns + 4.0;
+    QStringList placed;
+    QList<int> headers, footers;
+    for (const Placed& text : texts(*prepared)) {
+        if (text.text == u"H"_s)
+            headers << int(text.page);
+        else if (text.text == u"F"_s)
+            footers << int(text.page);
+        else
+            placed << u"%1.%2"_s.arg(text.page + 1).arg(qRound((text.item.x - 5.0) / pitch));
+    }
+    QCOMPARE(placed, expected);
+    QList<int> everyPage;
+    for (int p = 0; p < pages; ++p)
+        everyPage << p;
+    QCOMPARE(headers, everyPage);
+    QCOMPARE(footers, everyPage);
+}
+
+void TestReportEngine::callbackOrder()
+{
+    SampleReport sample({{u"A"_s, u"1"_s}, {u"A"_s, u"2"_s}, {u"B"_s, u"3"_s}});
+    QVERIFY(sample.report.prepare());
+    const QStringList expected{u"before"_s, u"need:1"_s, u"header"_s, u"detail"_s, u"need:0"_s, u"detail"_s,
+                               u"need:0"_s, u"footer"_s, u"header"_s, u"detail"_s, u"need:0"_s, u"footer"_s};
+    QCOMPARE(sample.log, expected);
+
+    // A second generation runs every callback again, from the first row.
+    sample.log.clear();
+    const std::optional<PreparedReport> again = sample.report.prepare();
+    QVERIFY(again);
+    QCOMPARE(sample.log, expected);
+    QCOMPARE(again->pages.size(), 2);
+}
+
+void TestReportEngine::headerShowsGroupOfForcedPage()
+{
+    // The header of a forced page is filled while the need-data call that
+    // forced it runs, after the group row changed; a page the engine breaks
+    // because it is full repeats the group.
+    QList<QStringList> rows = sampleRows(60, 25);
+    SampleReport sample(rows);
+    const std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    QStringList headerPerPage(prepared->pages.size());
+    QStringList firstCodePerPage(prepared->pages.size());
+    for (const Placed& text : texts(*prepared)) {
+        if (text.text.startsWith(u"Empresa"_s))
+            headerPerPage[text.page] = text.text;
+        if (firstCodePerPage[text.page].isEmpty() && text.text.size() == 5 && text.text.at(0) == u'0')
+            firstCodePerPage[text.page] = text.text;
+    }
+    QVERIFY(prepared->pages.size() > 3);
+    for (qsizetype p = 0; p < prepared->pages.size(); ++p) {
+        const int firstRow = firstCodePerPage.at(p).toInt();
+        QCOMPARE(headerPerPage.at(p), rows.at(firstRow).at(0));
+    }
+    QVERIFY(firstCodePerPage.contains(u"00025"_s));
+    QVERIFY(firstCodePerPage.contains(u"00050"_s));
+}
+
+void TestReportEngine::bandSuppressedTakesNoRoom()
+{
+    Report report;
+    Band& detail = report.addBand(BandKind::Detail, u"QRBand2"_s, 10);
+    detail.addLabel(u"LblRow"_s, QRectF(0, 0, 20, 5));
+    int row = 0;
+    report.onNeedData = [&](Report& sender, bool& moreData) {
+        if (row < 4) {
+            sender.setCaption(u"LblRow"_s, QString::number(row++));
+            moreData = true;
+        }
+    };
+    detail.onBeforePrint = [&](Band& band, bool& printBand) { printBand = band.label(u"lblrow"_s)->caption != u"1"_s; };
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    const QList<Placed> placed = texts(*prepared);
+    QCOMPARE(placed.size(), 3);
+    QCOMPARE(placed.at(1).text, u"2"_s);
+    QCOMPARE(placed.at(1).item.y - placed.at(0).item.y, 10.0f);
+}
+
+void TestReportEngine::cancelledReportHasNoPages()
+{
+    Report report;
+    int needData = 0;
+    report.onBeforePrint = [](Report&, bool& printReport) { printReport = false; };
+    report.onNeedData = [&](Report&, bool&) { ++needData; };
+    QVERIFY(!report.prepare());
+    QCOMPARE(needData, 0);
+    QTemporaryDir dir;
+    QVERIFY(!report.exportPdf(dir.filePath(u"x.pdf"_s)));
+    QVERIFY(!QFile::exists(dir.filePath(u"x.pdf"_s)));
+}
+
+void TestReportEngine::labelLines_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("CR, LF and CR LF break lines")
+        << u"Linha um\rLinha dois\r\nLinha três\nfim"_s << false << 80.0
+        << QStringList{u"Linha um"_s, u"Linha dois"_s, u"Linha três"_s, u"fim"_s};
+    QTest::newRow("without wrapping a long text stays on one line")
+        << u"uma frase comprida que não cabe"_s << false << 10.0 << QStringList{u"uma frase comprida que não cabe"_s};
+    QTest::newRow("wrapping breaks at blanks and drops them")
+        << u"aaa bbb ccc"_s << true << 15.0 << QStringList{u"aaa bbb"_s, u"ccc"_s};
+    QTest::newRow("a word longer than the line is cut")
+        << u"abcdefghijklmnop"_s << true << 15.0 << QStringList{u"abcdefg"_s, u"hijklmn"_s, u"op"_s};
+    QTest::newRow("wrapping and CR together")
+        << u"aaa bbb ccc\rddd"_s << true << 15.0 << QStringList{u"aaa bbb"_s, u"ccc"_s, u"ddd"_s};
+    QTest::newRow("empty line between two breaks")
+        << u"a\r\rb"_s << true << 14.0 << QStringList{u"a"_s, u"b"_s};
+}
+
+void TestReportEngine::labelLines()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, wordWrap);
+    QFETCH(double, width);
+    QFETCH(QStringList, lines);
+
+    Report report;
+    Band& title = report.addBand(BandKind::Title, u"TitleBand1"_s, 30);
+    Label& label = title.addLabel(u"Lbl"_s, QRectF(10, 0, width, 30), caption);
+    label.font = {u"Liberation Mono"_s, 10.0, false, false};  // 10 pt: 2.117 mm a character, 7 in 15 mm
+    label.wordWrap = wordWrap;
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    QStringList shown;
+    float previousBaseline = -1;
+    for (const Placed& text : texts(*prepared)) {
+        shown << text.text;
+        QVERIFY(text.item.y > previousBaseline);
+        previousBaseline = text.item.y;
+    }
+    QCOMPARE(shown, lines);
+}
+
+void TestReportEngine::growingLabelPushesNextBand()
+{
+    Report report;
+    Band& detail = report.addBand(BandKind::Detail, u"QRBand2"_s, 8.0);
+    Label& text = detail.addLabel(u"LblTexto"_s, QRectF(0, 2, 30, 4));
+    text.wordWrap = true;
+    text.autoStretch = true;
+    detail.addLabel(u"LblMarca"_s, QRectF(40, 0, 10, 4), u"M"_s);
+    int row = 0;
+    report.onNeedData = [&](Report& sender, bool& moreData) {
+        if (row++ < 2) {
+            sender.setCaption(u"LblTexto"_s, row == 1 ? u"um dois três quatro cinco seis sete oito nove dez"_s : u"x"_s);
+            moreData = true;
+        }
+    };
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    QList<float> marks;
+    int textLines = 0;
+    for (const Placed& placed : texts(*prepared)) {
+        if (placed.text == u"M"_s)
+            marks << placed.item.y;
+        else if (placed.text != u"x"_s)
+            ++textLines;
+    }
+    QVERIFY(textLines >= 3);
+    QCOMPARE(marks.size(), 2);
+    // The band grew by what the label needed beyond its 4 mm.
+    const double lineSpacing = 10.0 * 25.4 / 72 * 1.1;  // about, for 10 pt
+    QVERIFY(marks.at(1) - marks.at(0) > 8.0 + (textLines - 1) * lineSpacing * 0.8);
+}
+
+void TestReportEngine::autoSizeKeepsAlignedEdge()
+{
+    Report report;
+    Band& title = report.addBand(BandKind::Title, u"TitleBand1"_s, 30);
+    Label& right = title.addLabel(u"LblDireita"_s, QRectF(100, 0, 50, 5), u"direita"_s);
+    right.alignment = Qt::AlignRight;
+    right.autoSize = true;
+    Label& centred = title.addLabel(u"LblCentro"_s, QRectF(100, 10, 50, 5), u"centro"_s);
+    centred.alignment = Qt::AlignHCenter;
+    Label& clipped = title.addLabel(u"LblCortado"_s, QRectF(0, 20, 5, 5), u"texto que não cabe"_s);
+    Q_UNUSED(clipped);
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    const PreparedPage& page = prepared->pages.at(0);
+    const QList<Placed> placed = texts(*prepared);
+    QCOMPARE(placed.size(), 3);
+    const float left = report.page.leftMargin;
+    QCOMPARE_LE(qAbs(placed.at(0).item.x + placed.at(0).item.w - (left + 150)), 1e-3);
+    QCOMPARE_LE(qAbs(placed.at(1).item.x + placed.at(1).item.w / 2 - (left + 125)), 1e-3);
+    // Only the label too narrow for its text is clipped, to its own box.
+    int clips = 0;
+    for (qsizetype i = 0; i < page.items.size(); ++i) {
+        if (page.items.at(i).kind != PageItem::ClipRect)
+            continue;
+        ++clips;
+        QCOMPARE(page.textOf(page.items.at(i + 1)), u"texto que não cabe"_s);
+        QCOMPARE(page.items.at(i).w, 5.0f);
+    }
+    QCOMPARE(clips, 1);
+}
+
+void TestReportEngine::shapesAndImages()
+{
+    SampleReport sample(sampleRows(30));
+    Shape* line = sample.report.shape(u"QRShape3"_s);
+    QVERIFY(line);
+    int row = 0;
+    // Every other detail row hides its top line with a zero width.
+    sample.report.band(BandKind::Detail)->onBeforePrint = [&](Band&, bool&) { line->rect.setWidth(row++ % 2 ? 0 : 193.1); };
+    const std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    int horizontalLines = 0, pictures = 0, silver = 0;
+    for (const PreparedPage& page : prepared->pages) {
+        for (const PageItem& item : page.items) {
+            horizontalLines += item.kind == PageItem::Line && item.h == 0 && item.w > 190;
+            pictures += item.kind == PageItem::Picture;
+            silver += item.kind == PageItem::Rectangle && (item.flags & PageItem::SilverFill);
+        }
+    }
+    QCOMPARE(horizontalLines, 15);
+    QCOMPARE(pictures, 30);
+    QCOMPARE(prepared->images.size(), 1);  // one picture however often it prints
+    QCOMPARE(silver, 2 * prepared->pages.size());  // header bar and footer bar
+}
+
+void TestReportEngine::roundTripRendersIdentically()
+{
+    SampleReport sample(sampleRows(70, 30));
+    const std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    QVERIFY(prepared->pages.size() >= 3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"relatorio.QRP"_s);
+    QVERIFY(saveQrp(*prepared, path));
+
+    PreparedReport loaded;
+    QCOMPARE(loadQrp(path, loaded), QrpError::None);
+    QCOMPARE(loaded.pages.size(), prepared->pages.size());
+    QCOMPARE(loaded.fonts, prepared->fonts);
+    QCOMPARE(loaded.images.size(), 1);
+    for (qsizetype p = 0; p < prepared->pages.size(); ++p) {
+        QCOMPARE(loaded.pages.at(p).items, prepared->pages.at(p).items);
+        const QImage before = renderPage(*prepared, p, 100);
+        const QImage after = renderPage(loaded, p, 100);
+        QVERIFY(!before.isNull());
+        QVERIFY2(before == after, qPrintable(u"page %1 differs"_s.arg(p + 1)));
+    }
+    QCOMPARE(encodeQrp(loaded), encodeQrp(*prepared));
+}
+
+void TestReportEngine::damagedFiles_data()
+{
+    SampleReport sample(sampleRows(3));
+    const QByteArray good = encodeQrp(*sample.report.prepare());
+    const auto patched = [&good](qsizetype at, const QByteArray& bytes) {
+        QByteArray copy = good;
+        copy.replace(at, bytes.size(), bytes);
+        return copy;
+    };
+    const QByteArray huge = QByteArrayLiteral("\xFF\xFF\xFF\xF0");
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QrpError>("error");
+    QTest::newRow("empty file") << QByteArray() << QrpError::Damaged;
+    QTest::newRow("foreign file") << QByteArrayLiteral("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj") << QrpError::Damaged;
+    QTest::newRow("magic only") << good.left(8) << QrpError::Damaged;
+    QTest::newRow("newer version") << patched(8, QByteArrayLiteral("\0\0\0\x02")) << QrpError::NewerVersion;
+    QTest::newRow("version zero") << patched(8, QByteArray(4, '\0')) << QrpError::Damaged;
+    QTest::newRow("absurd font count") << patched(12, huge) << QrpError::Damaged;
+    QTest::newRow("cut in the middle") << good.left(good.size() / 2) << QrpError::Damaged;
+    QTest::newRow("end mark missing") << good.left(good.size() - 4) << QrpError::Damaged;
+    QTest::newRow("bytes after the end mark") << good + QByteArrayLiteral("x") << QrpError::Damaged;
+}
+
+void TestReportEngine::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QrpError, error);
+    PreparedReport report;
+    report.pages.append(PreparedPage{QSizeF(1, 2), {}, {}});
+    QCOMPARE(decodeQrp(bytes, report), error);
+    QCOMPARE(report.pages.size(), 1);  // untouched
+    QCOMPARE(report.pages.at(0).paperMm, QSizeF(1, 2));
+}
+
+void TestReportEngine::truncatedOrScrambledFilesNeverCrash()
+{
+    // Without its picture: libpng would only report the scrambled image data.
+    SampleReport sample(sampleRows(2));
+    PreparedReport prepared = *sample.report.prepare();
+    prepared.images.clear();
+    for (PreparedPage& page : prepared.pages)
+        page.items.removeIf([](const PageItem& item) { return item.kind == PageItem::Picture; });
+    const QByteArray good = encodeQrp(prepared);
+    for (qsizetype length = 0; length < good.size(); ++length) {
+        PreparedReport out;
+        QCOMPARE(decodeQrp(good.left(length), out), QrpError::Damaged);
+    }
+    // Scrambled bytes: the reader either refuses the file or yields pages
+    // whose every reference is in range (checked by drawing them).
+    QRandomGenerator random(20261212);
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = good;
+        for (int flips = 1 + random.bounded(4); flips > 0; --flips)
+            bytes[random.bounded(12, int(bytes.size()))] = char(random.bounded(256));
+        PreparedReport out;
+        if (decodeQrp(bytes, out) == QrpError::None) {
+            for (qsizetype p = 0; p < out.pages.size(); ++p)
+                renderPage(out, p, 20);
+        }
+    }
+}
+
+void TestReportEngine::pdfPlacesLinesWherePagesSay()
+{
+    if (tool(u"pdftotext"_s, {u"-v"_s}).isNull() && QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("pdftotext is not installed");
+    SampleReport sample(sampleRows(40, 20));
+    const std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"relatorio.pdf"_s);
+    QVERIFY(writePdf(*prepared, pdf));
+    const QString html = tool(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    QVERIFY(!html.isEmpty());
+    QCOMPARE(html.count(u"<page "_s), prepared->pages.size());
+
+    // Every one-word line of the prepared pages against the PDF's words of its page.
+    static const QRegularExpression word(
+        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+    const QStringList pageTexts = html.split(u"<page "_s).mid(1);
+    constexpr double kPt = 72.0 / 25.4;
+    int checked = 0;
+    for (const Placed& placed : texts(*prepared)) {
+        if (placed.text.contains(u' ') || placed.text.contains(u'&') || placed.text.isEmpty())
+            continue;
+        const double x = placed.item.x * kPt;
+        const double baseline = placed.item.y * kPt;
+        bool found = false;
+        for (const QRegularExpressionMatch& m : word.globalMatch(pageTexts.at(placed.page))) {
+            const double xMin = m.captured(1).toDouble(), yMin = m.captured(2).toDouble();
+            const double xMax = m.captured(3).toDouble(), yMax = m.captured(4).toDouble();
+            if (m.captured(5) == placed.text && qAbs(xMin - x) < 0.5 && qAbs(xMax - xMin - placed.item.w * kPt) < 0.5
+                && yMin < baseline && baseline < yMax) {
+                found = true;
+                break;
+            }
+        }
+        QVERIFY2(found, qPrintable(u"%1 on page %2"_s.arg(placed.text).arg(placed.page + 1)));
+        ++checked;
+    }
+    QVERIFY(checked > 100);
+}
+
+void TestReportEngine::previewNavigation()
+{
+    SampleReport sample(sampleRows(90, 30));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    const qsizetype pages = prepared->pages.size();
+    QVERIFY(pages >= 4);
+    PreviewDialog dialog(std::move(*prepared), {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* pageOf = dialog.findChild<QLabel*>(u"PageOf"_s);
+    QVERIFY(pageOf);
+    QVERIFY(pageOf->text().startsWith(u"Page 1 of %1"_s.arg(pages)));
+
+    QWidget* view = dialog.pageView();
+    QTest::keyClick(view, Qt::Key_PageDown);
+    QCOMPARE(dialog.currentPage(), 1);
+    QVERIFY(pageOf->text().startsWith(u"Page 2 of %1"_s.arg(pages)));
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(dialog.currentPage(), pages - 1);
+    QTest::keyClick(view, Qt::Key_PageDown);  // stays on the last page
+    QCOMPARE(dialog.currentPage(), pages - 1);
+    QTest::keyClick(view, Qt::Key_PageUp);
+    QCOMPARE(dialog.currentPage(), pages - 2);
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(dialog.currentPage(), 0);
+    auto* box = dialog.findChild<QSpinBox*>(u"PageNumber"_s);
+    box->setValue(3);
+    QCOMPARE(dialog.currentPage(), 2);
+
+    PageView* pageView = dialog.pageView();
+    pageView->setZoomFactor(1.0);
+    const QPointF centre = QPointF(pageView->viewport()->rect().center());
+    QWheelEvent wheel(centre, pageView->viewport()->mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pageView->viewport(), &wheel);
+    QCOMPARE_GT(pageView->zoomFactor(), 1.2);
+    pageView->setZoomMode(PageView::ZoomMode::PageWidth);
+    QCOMPARE_GT(pageView->zoomFactor(), 0.0);
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestReportEngine::previewLoadReplacesPagesOrKeepsThem()
+{
+    QTemporaryDir dir;
+    SampleReport sample(sampleRows(50, 20));
+    const std::optional<PreparedReport> saved = sample.report.prepare();
+    QVERIFY(saved);
+    const QString good = dir.filePath(u"bom.QRP"_s);
+    QVERIFY(saveQrp(*saved, good));
+    const QString damaged = dir.filePath(u"ruim.QRP"_s);
+    {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeQrp(*saved).left(300));
+    }
+
+    TFrmVisualizadorRelatorios viewer;
+    std::optional<PreparedReport> blank = viewer.QuickRep1.prepare();
+    QVERIFY(blank);
+    PreviewDialog dialog(std::move(*blank), [&viewer] { return viewer.QuickRep1.prepare(); });
+    QVERIFY(dialog.printerSetupEnabled());
+    MessageRecorder messages;
+
+    QVERIFY(!dialog.loadFrom(dir.filePath(u"nao-existe.QRP"_s)));
+    QCOMPARE(messages.texts(), QStringList{u"File does not exist"_s});
+    QCOMPARE(messages.entries().at(0).kind, msg::Kind::Information);
+    QCOMPARE(dialog.report().pages.size(), 1);
+
+    messages.clear();
+    QVERIFY(!dialog.loadFrom(damaged));
+    QCOMPARE(messages.entries().size(), 1);
+    QCOMPARE(messages.entries().at(0).kind, msg::Kind::Error);
+    QVERIFY(messages.texts().at(0).contains(u"damaged"_s));
+    QCOMPARE(dialog.report().pages.size(), 1);
+    QVERIFY(dialog.printerSetupEnabled());
+
+    messages.clear();
+    dialog.goToPage(0);
+    QVERIFY(dialog.loadFrom(good));
+    QVERIFY(messages.texts().isEmpty());
+    QCOMPARE(dialog.report().pages.size(), saved->pages.size());
+    QCOMPARE(dialog.currentPage(), 0);
+    QVERIFY(!dialog.printerSetupEnabled());
+    QCOMPARE(renderPage(dialog.report(), 1, 50), renderPage(*saved, 1, 50));
+
+    // Printing the loaded pages prints them, not the viewer's blank page.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(u"impresso.pdf"_s));
+    QVERIFY(dialog.printTo(printer));
+    const QString info = tool(u"pdfinfo"_s, {dir.filePath(u"impresso.pdf"_s)});
+    if (!info.isEmpty())
+        QVERIFY(info.contains(QRegularExpression(u"Pages:\\s+%1\\b"_s.arg(saved->pages.size()))));
+}
+
+void TestReportEngine::printGeneratesAgain()
+{
+    SampleReport sample(sampleRows(40, 20));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    const qsizetype pages = prepared->pages.size();
+    PreviewDialog dialog(std::move(*prepared), [&sample] { return sample.report.prepare(); });
+    sample.log.clear();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(u"impresso.pdf"_s));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    QVERIFY(dialog.printTo(printer));
+    QCOMPARE(sample.log.count(u"before"_s), 1);
+    QCOMPARE(sample.log.count(u"detail"_s), 40);
+    QCOMPARE(sample.log.count(u"header"_s), pages);
+    const QString info = tool(u"pdfinfo"_s, {dir.filePath(u"impresso.pdf"_s)});
+    if (!info.isEmpty()) {
+        QVERIFY(info.contains(QRegularExpression(u"Pages:\\s+2\\b"_s)));
+        QVERIFY(info.contains(u"612 x 792 pts"_s));  // the report's Letter paper
+    }
+}
+
+void TestReportEngine::viewerStartsWithOneBlankLetterPage()
+{
+    TFrmVisualizadorRelatorios viewer;
+    const std::optional<PreparedReport> prepared = viewer.QuickRep1.prepare();
+    QVERIFY(prepared);
+    QCOMPARE(prepared->pages.size(), 1);
+    QCOMPARE(prepared->pages.at(0).paperMm, QSizeF(215.9, 279.4));
+    QVERIFY(prepared->pages.at(0).items.isEmpty());
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"
