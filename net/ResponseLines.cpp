@@ -1,18 +1,42 @@
 #include "net/ResponseLines.h"
 #include "util/Cp1252.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace {
 
-// Bytes 0x80 to 0x9F are where Windows-1252 differs from Latin-1, whose
-// conversion is the fast one.
-QString decodeLine(const char* begin, const char* end)
+// Windows-1252 to UTF-16, every byte; the same mapping as cp1252::decode,
+// held as a table so a line is decoded in one pass.
+const std::array<char16_t, 256>& decodeTable()
 {
-    for (const char* p = begin; p < end; ++p) {
-        const auto b = static_cast<unsigned char>(*p);
-        if (b >= 0x80 && b < 0xA0)
-            return cp1252::decode(QByteArrayView(begin, end));
-    }
-    return QString::fromLatin1(begin, end - begin);
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString text = cp1252::decode(all);
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = text.at(b).unicode();
+        return t;
+    }();
+    return table;
+}
+
+void appendLine(QStringList& lines, const char* begin, const char* end, const std::array<char16_t, 256>& table)
+{
+    QString line(end - begin, Qt::Uninitialized);
+    char16_t* dst = reinterpret_cast<char16_t*>(line.data());
+    for (const char* p = begin; p < end; ++p)
+        *dst++ = table[static_cast<unsigned char>(*p)];
+    lines.append(std::move(line));
+}
+
+const char* find(const char* from, const char* to, char c)
+{
+    const void* at = std::memchr(from, c, size_t(to - from));
+    return at ? static_cast<const char*>(at) : to;
 }
 
 } // namespace
@@ -22,23 +46,30 @@ QStringList splitResponseLines(QByteArrayView body)
     const qsizetype nul = body.indexOf('\0');
     if (nul >= 0)
         body = body.first(nul);
-    QStringList lines;
+    if (body.isEmpty())
+        return {};
+    const auto& table = decodeTable();
     const char* p = body.data();
     const char* const end = p + body.size();
-    const char* lineStart = p;
+
+    QStringList lines;
+    lines.reserve(std::count(p, end, '\n') + 1);
     while (p < end) {
-        const char c = *p;
-        if (c != '\n' && c != '\r') {
-            ++p;
-            continue;
+        // Up to the next line feed, CRs break the text too; a CR right
+        // before the line feed makes one break with it.
+        const char* const lf = find(p, end, '\n');
+        for (const char* cr = find(p, lf, '\r'); cr < lf; cr = find(p, lf, '\r')) {
+            appendLine(lines, p, cr, table);
+            p = cr + 1;
+            if (p == lf && lf < end)
+                ++p; // the CR LF pair is one break
+            if (p > lf)
+                break;
         }
-        lines.append(decodeLine(lineStart, p));
-        ++p;
-        if (c == '\r' && p < end && *p == '\n')
-            ++p;
-        lineStart = p;
+        if (p > lf || p == end)
+            continue;
+        appendLine(lines, p, lf, table);
+        p = lf < end ? lf + 1 : end;
     }
-    if (lineStart < end)
-        lines.append(decodeLine(lineStart, end));
     return lines;
 }

@@ -7,6 +7,7 @@
 #include "net/SockError.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -152,10 +153,21 @@ void TestSocket::listenAndAccept()
 
     client.Writeln("PORT 127,0,0,1,4,6");
     QCOMPARE(data.ReadLn(), QByteArray("PORT 127,0,0,1,4,6\r\n"));
+
+    // A file larger than one send buffer, sent whole.
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QByteArray content;
+    for (int i = 0; content.size() < 3 * TPowersock::kBufferSize / 2; ++i)
+        content += "INSERT INTO t VALUES (" + QByteArray::number(i) + ");\r\n";
+    file.write(content);
+    file.close();
+    client.SendFile(file.fileName());
     client.Disconnect();
     QByteArray rest;
     data.CaptureToText(rest);
-    QCOMPARE(rest, QByteArray());
+    QCOMPARE(rest.size(), content.size());
+    QVERIFY(rest == content);
 }
 
 void TestSocket::acceptCanceledByTimeOut()
