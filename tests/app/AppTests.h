@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class TestMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void windowAtCreation();
+    void menuTreeMatchesTheTable();
+    void itemsWithoutCommandDoNothing();
+    void permissions_data();
+    void permissions();
+    void secondLoginRemovesFirstOperatorsItems();
+    void buttonsOutsideThePermissions();
+};
+
+class TestLogin : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void acceptedByBothScripts();
+    void refusals_data();
+    void refusals();
+    void shortRecord();
+    void blanksOfTheCardTravelEncoded();
+    void dialogShowResetsEverything();
+    void enterSubmitsOnlyWithAPassword();
+    void okHashesThePasswordAsTyped();
+    void closingWithoutLoginEndsTheProgram();
+    void requestsOnTheWire();
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "net/SiteAccess.h"
+#include "util/Messages.h"
+
+#include <QStringList>
+
+// Site access that plays scripted answers and records the suffixes asked for.
+// A failed answer tells the operator, as the real one does.
+class FakeSite : public SiteAccess {
+public:
+    struct Answer {
+        bool ok = true;
+        QStringList lines;
+    };
+
+    QList<Answer> answers;
+    QStringList suffixes;
+
+    bool GetSite(const QString& suffix, QStringList& lines) override
+    {
+        suffixes << suffix;
+        if (answers.isEmpty()) {
+            msg::information(QStringLiteral("no answer scripted"));
+            return false;
+        }
+        const Answer a = answers.takeFirst();
+        if (!a.ok) {
+            msg::information(QStringLiteral("failure"));
+            return false;
+        }
+        lines = a.lines;
+        return true;
+    }
+};

@@ -1,0 +1,268 @@
+#include "config/FrmParametrosIni.h"
+#include "config/ProfileFile.h"
+#include "config/Settings.h"
+#include "support/MessageRecorder.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestConfig : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void profileRead_data();
+    void profileRead();
+    void profileWrite_data();
+    void profileWrite();
+    void unwritableFile();
+    void serverSettings();
+    void dialogWithoutFile();
+    void dialogWithProxy_data();
+    void dialogWithProxy();
+    void clickingTheCheckedBoxToggles();
+    void okWritesTrimmedValues();
+    void okStopsAtTheFirstFailedWrite();
+    void diallerKey_data();
+    void diallerKey();
+
+private:
+    void writeIni(const QByteArray& text);
+    QByteArray readIni() const;
+    TFrmParametrosIni* openDialog();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QWidget m_parent;
+};
+
+void TestConfig::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", m_dir->path().toLocal8Bit());
+}
+
+void TestConfig::writeIni(const QByteArray& text)
+{
+    QFile f(settings::iniPath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QByteArray TestConfig::readIni() const
+{
+    QFile f(settings::iniPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TFrmParametrosIni* TestConfig::openDialog()
+{
+    auto* dialog = new TFrmParametrosIni(&m_parent);
+    dialog->show();
+    return dialog;
+}
+
+void TestConfig::profileRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    const QByteArray ini = "[ServidorProxy]\r\nComProxy=1\r\nEndereco= 10.0.0.1 \r\n\r\n[Outra]\r\nx=y\r\n";
+    QTest::newRow("missing file") << QByteArray() << u"ServidorProxy"_s << u"ComProxy"_s << u"def"_s;
+    QTest::newRow("exact") << ini << u"ServidorProxy"_s << u"ComProxy"_s << u"1"_s;
+    QTest::newRow("section and key in other case") << ini << u"servidorproxy"_s << u"COMPROXY"_s << u"1"_s;
+    QTest::newRow("value kept as written") << ini << u"ServidorProxy"_s << u"Endereco"_s << u" 10.0.0.1 "_s;
+    QTest::newRow("missing key") << ini << u"ServidorProxy"_s << u"Porta"_s << u"def"_s;
+    QTest::newRow("missing section") << ini << u"Discador"_s << u"x"_s << u"def"_s;
+    QTest::newRow("key of another section") << ini << u"ServidorProxy"_s << u"x"_s << u"def"_s;
+    QTest::newRow("windows-1252 text") << QByteArray("[S]\nNome=Jo\xe3o\n") << u"S"_s << u"Nome"_s << u"João"_s;
+}
+
+void TestConfig::profileRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    if (!file.isEmpty())
+        writeIni(file);
+    QCOMPARE(settings::iniFile().read(section, key, u"def"_s), expected);
+}
+
+void TestConfig::profileWrite_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("creates the file") << QByteArray() << u"S"_s << u"K"_s << u"v"_s << QByteArray("[S]\nK=v\n");
+    QTest::newRow("replaces a key in other case")
+        << QByteArray("[S]\nk=old\nz=1\n") << u"s"_s << u"K"_s << u"new"_s << QByteArray("[S]\nK=new\nz=1\n");
+    QTest::newRow("adds a key at the end of its section")
+        << QByteArray("[A]\nx=1\n\n[B]\ny=2\n") << u"A"_s << u"z"_s << u"3"_s
+        << QByteArray("[A]\nx=1\nz=3\n\n[B]\ny=2\n");
+    QTest::newRow("adds a section") << QByteArray("[A]\nx=1\n") << u"B"_s << u"y"_s << QString()
+                                    << QByteArray("[A]\nx=1\n\n[B]\ny=\n");
+}
+
+void TestConfig::profileWrite()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    if (!before.isEmpty())
+        writeIni(before);
+    QVERIFY(settings::iniFile().write(section, key, value));
+    QCOMPARE(readIni(), after);
+    QCOMPARE(settings::iniFile().read(section, key), value);
+}
+
+void TestConfig::unwritableFile()
+{
+    const ProfileFile ini(m_dir->path() + u"/missing-folder/Qarn.ini"_s);
+    QVERIFY(!ini.write(u"S"_s, u"K"_s, u"v"_s));
+    QCOMPARE(ini.read(u"S"_s, u"K"_s, u"d"_s), u"d"_s);
+    QCOMPARE(settings::unableToWriteMessage(), u"Unable to write to Qarn.ini"_s);
+}
+
+void TestConfig::serverSettings()
+{
+    QCOMPARE(settings::serverHost(), u"localhost"_s);
+    QCOMPARE(settings::ftpPort(), 21);
+    QVERIFY(!settings::proxy().enabled());
+    writeIni("[Servidor]\nHost=127.0.0.1:8080\nPortaFtp=2121\n[ServidorProxy]\nComProxy=1\nEndereco=proxy\nPorta=3128\n");
+    QCOMPARE(settings::serverHost(), u"127.0.0.1:8080"_s);
+    QCOMPARE(settings::ftpPort(), 2121);
+    QCOMPARE(settings::proxy().host, u"proxy"_s);
+    QCOMPARE(settings::proxy().port, 3128);
+    writeIni("[ServidorProxy]\nComProxy=1\nEndereco=proxy\nPorta=abc\n");
+    QVERIFY(!settings::proxy().enabled());
+}
+
+void TestConfig::dialogWithoutFile()
+{
+    QPointer<TFrmParametrosIni> dialog = openDialog();
+    QVERIFY(dialog->ChkSemProxy->isChecked());
+    QVERIFY(!dialog->ChkComProxy->isChecked());
+    QCOMPARE(dialog->EdtEndereco->text(), QString());
+    // A fresh dialog keeps its fields enabled until a box is clicked.
+    QVERIFY(dialog->GrpProxy->isEnabled());
+    QVERIFY(dialog->EdtEndereco->isEnabled());
+    QCOMPARE(dialog->windowTitle(), u"Parametros de Inicialização"_s);
+    dialog->BotOk->click();
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(readIni(), QByteArray("[ServidorProxy]\nComProxy=0\nEndereco=\nPorta=\n"));
+}
+
+void TestConfig::dialogWithProxy_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("one") << QByteArray("1");
+    QTest::newRow("two") << QByteArray("2");
+    QTest::newRow("blank then zero") << QByteArray(" 0");
+}
+
+void TestConfig::dialogWithProxy()
+{
+    QFETCH(QByteArray, stored);
+    writeIni("[ServidorProxy]\nComProxy=" + stored + "\nEndereco=proxy.local\nPorta=3128\n");
+    QPointer<TFrmParametrosIni> dialog = openDialog();
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(!dialog->ChkSemProxy->isChecked());
+    QVERIFY(dialog->ChkComProxy->isChecked());
+    QVERIFY(dialog->EdtEndereco->isEnabled());
+    QCOMPARE(dialog->EdtEndereco->text(), u"proxy.local"_s);
+    QCOMPARE(dialog->EdtPorta->text(), u"3128"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->EdtEndereco);
+    dialog->BotOk->click();
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(settings::iniFile().read(u"ServidorProxy"_s, u"ComProxy"_s), u"1"_s);
+}
+
+void TestConfig::clickingTheCheckedBoxToggles()
+{
+    QPointer<TFrmParametrosIni> dialog = openDialog();
+    const QColor window = dialog->palette().color(QPalette::Base);
+    const QColor buttonFace = dialog->palette().color(QPalette::Button);
+    dialog->ChkSemProxy->click(); // the checked box
+    QVERIFY(!dialog->ChkSemProxy->isChecked());
+    QVERIFY(dialog->ChkComProxy->isChecked());
+    QVERIFY(dialog->EdtPorta->isEnabled());
+    QCOMPARE(dialog->EdtPorta->palette().color(QPalette::Base), window);
+    dialog->ChkComProxy->click();
+    QVERIFY(dialog->ChkSemProxy->isChecked());
+    QVERIFY(!dialog->ChkComProxy->isChecked());
+    QVERIFY(!dialog->GrpProxy->isEnabled());
+    QVERIFY(!dialog->EdtEndereco->isEnabled());
+    QCOMPARE(dialog->EdtEndereco->palette().color(QPalette::Base), buttonFace);
+    delete dialog;
+}
+
+void TestConfig::okWritesTrimmedValues()
+{
+    QPointer<TFrmParametrosIni> dialog = openDialog();
+    dialog->ChkComProxy->click();
+    dialog->EdtEndereco->setText(u"  proxy.local \t"_s);
+    dialog->EdtPorta->setText(u" 80 "_s);
+    // Disabled fields are written all the same.
+    dialog->ChkSemProxy->click();
+    dialog->BotOk->click();
+    QTRY_VERIFY(dialog.isNull());
+    const ProfileFile ini = settings::iniFile();
+    QCOMPARE(ini.read(u"ServidorProxy"_s, u"ComProxy"_s), u"0"_s);
+    QCOMPARE(ini.read(u"ServidorProxy"_s, u"Endereco"_s), u"proxy.local"_s);
+    QCOMPARE(ini.read(u"ServidorProxy"_s, u"Porta"_s), u"80"_s);
+}
+
+void TestConfig::okStopsAtTheFirstFailedWrite()
+{
+    MessageRecorder messages;
+    QPointer<TFrmParametrosIni> dialog = openDialog();
+    // A folder where the file should be: no write can succeed, whoever runs.
+    QVERIFY(QDir().mkpath(settings::iniPath()));
+    dialog->BotOk->click();
+    QCOMPARE(messages.texts(), QStringList{u"Unable to write to Qarn.ini"_s});
+    QVERIFY(!dialog.isNull());
+    QVERIFY(dialog->isVisible());
+    delete dialog;
+}
+
+void TestConfig::diallerKey_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("no file") << QByteArray() << QString() << QByteArray("[Discador]\nPrefixoDiscagem=\n");
+    QTest::newRow("blank value rewritten") << QByteArray("[Discador]\nPrefixoDiscagem=   \n") << QString()
+                                           << QByteArray("[Discador]\nPrefixoDiscagem=\n");
+    QTest::newRow("value kept") << QByteArray("[Discador]\nPrefixoDiscagem=0,\n") << u"0,"_s
+                                << QByteArray("[Discador]\nPrefixoDiscagem=0,\n");
+    QTest::newRow("other key only") << QByteArray("[Discador]\nOutra=1\n") << QString()
+                                    << QByteArray("[Discador]\nOutra=1\nPrefixoDiscagem=\n");
+}
+
+void TestConfig::diallerKey()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, kept);
+    QFETCH(QByteArray, after);
+    if (!before.isEmpty())
+        writeIni(before);
+    QCOMPARE(maintainDiallerKey(), kept);
+    QCOMPARE(readIni(), after);
+}
+
+QTEST_MAIN(TestConfig)
+#include "tst_config.moc"
