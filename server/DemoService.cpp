@@ -1,0 +1,104 @@
+#include "server/DemoService.h"
+
+#include "server/Reports.h"
+#include "server/SampleData.h"
+#include "server/SampleSchema.h"
+#include "server/Scripts.h"
+#include "server/SqlDb.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace demo {
+namespace {
+
+constexpr std::string_view kBase = "/QarnServer/";
+
+void buildDatabase(const ServiceOptions &options)
+{
+    const QString temporary = options.databaseFile + u".tmp"_s;
+    QFile::remove(temporary);
+    {
+        SqlDb db(temporary);
+        db.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+        createSchema(db);
+        generateSampleData(db, options.seed, options.scale);
+    }
+    if (!QFile::rename(temporary, options.databaseFile))
+        throw SqlError("cannot create " + options.databaseFile.toStdString());
+}
+
+} // namespace
+
+DemoService::DemoService(const ServiceOptions &options) : packets_(options.packetFolder)
+{
+    if (!QFileInfo::exists(options.databaseFile))
+        buildDatabase(options);
+    db_ = std::make_unique<SqlDb>(options.databaseFile);
+    db_->exec("PRAGMA journal_mode = WAL");
+    db_->scalar("SELECT COUNT(*) FROM meta"); // a file that is no sample database fails here
+}
+
+DemoService::~DemoService() = default;
+
+Reply DemoService::handle(std::string_view path, std::string_view rawQuery, std::string_view cookieHeader)
+{
+    if (path.substr(0, kBase.size()) != kBase)
+        return answer::failure(404, u"Página não encontrada."_s);
+    const std::string_view rest = path.substr(kBase.size());
+    if (rest.empty()) {
+        Reply probe;
+        probe.body = QByteArrayLiteral("conectado");
+        return probe;
+    }
+    const std::lock_guard lock(mutex_);
+    try {
+        return script(QString::fromLatin1(rest.data(), qsizetype(rest.size())), rawQuery, cookieHeader);
+    } catch (const Refusal &refusal) {
+        return answer::refusal(refusal.message);
+    } catch (const SqlError &error) {
+        return answer::failure(500, u"Erro interno do servidor: "_s + QString::fromStdString(error.what()));
+    }
+}
+
+Reply DemoService::script(const QString &name, std::string_view rawQuery, std::string_view cookieHeader)
+{
+    const Query query = Query::parse(rawQuery);
+    if (name == u"LogarOperador.php"_s || name == u"LogarOperador2.php"_s)
+        return logarOperador(*db_, query, name == u"LogarOperador2.php"_s);
+
+    using Handler = Reply (*)(const Context &);
+    Handler handler = nullptr;
+    bool packet = false;
+    if (name == u"GerarRelatorio.php"_s)
+        handler = gerarRelatorio;
+    else if (name == u"PesquisarAssociado.php"_s)
+        handler = pesquisarAssociado;
+    else if (name == u"RecuperarAlteracaoCreditoMensal.php"_s)
+        handler = recuperarAlteracaoCreditoMensal;
+    else if (name == u"RecuperarAlteracaoConvenio.php"_s)
+        handler = recuperarAlteracaoConvenio;
+    else if (name == u"SolicitarPacote.php"_s || name == u"ExecutarPacote.php"_s)
+        packet = true;
+    else
+        return answer::failure(404, u"Script não encontrado: "_s + name);
+
+    const std::optional<Operator> op = operatorFromCookie(
+        *db_, QString::fromLatin1(cookieHeader.data(), qsizetype(cookieHeader.size())));
+    if (!op) {
+        const QString message = u"Acesso negado: operador não identificado. Entre novamente com o cartão de "
+                                u"operação e a senha."_s;
+        // The two detail scripts have no status line to carry a refusal.
+        if (handler == recuperarAlteracaoCreditoMensal || handler == recuperarAlteracaoConvenio)
+            return answer::failure(403, message);
+        return answer::refusal(message);
+    }
+    const Context ctx{*db_, *op, query, sample::referenceMoment()};
+    if (packet)
+        return name == u"SolicitarPacote.php"_s ? packets_.request(ctx) : packets_.execute(ctx);
+    return handler(ctx);
+}
+
+} // namespace demo

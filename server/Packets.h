@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/Answer.h"
+#include "server/Context.h"
+
+#include <QString>
+
+namespace demo {
+
+// Request packets: SolicitarPacote.php hands the operator a fresh file name
+// ("ok" and the name); the client uploads the packet by FTP into the packet
+// folder under that name; ExecutarPacote.php reads it and runs the procedure
+// it calls. Known procedures:
+//   sp_venda_credito  @EdtCacrNumero='0000.0000.0000.0000', @EdtPejuConveniado='00100',
+//                     @EdtValor=12.50, @EdtParcelas=1       -> "Compra efetuada. ..."
+//   sp_estorno_venda  @EdtTranCodigo=100123                 -> "Estorno efetuado. ..."
+// Anything else is answered with an error text.
+class Packets {
+public:
+    // folder: where uploaded packets arrive; empty when the server has none.
+    explicit Packets(QString folder) : folder_(std::move(folder)) {}
+
+    Reply request(const Context &ctx) const;
+    Reply execute(const Context &ctx) const;
+
+private:
+    QString folder_;
+};
+
+} // namespace demo
