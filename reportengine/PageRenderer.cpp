@@ -53,6 +53,7 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
     std::vector<std::optional<QFont>> fonts(size_t(report.fonts.size()));
     int currentFont = -1;
     bool clipNext = false;
+    bool textPen = true;
 
     painter.save();
     painter.setPen(Qt::black);
@@ -70,21 +71,29 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
                 painter.setFont(*fonts[item.font]);
                 currentFont = item.font;
             }
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(item.x * dotsPerMm, item.y * dotsPerMm), page.textOf(item).toString());
+            if (!textPen) {
+                painter.setPen(Qt::black);
+                textPen = true;
+            }
+            // The page's text outlives the call: no copy of the line.
+            painter.drawText(QPointF(item.x * dotsPerMm, item.y * dotsPerMm),
+                             QString::fromRawData(page.text.constData() + item.ref, item.length));
             if (clipNext) {
                 painter.restore();
                 currentFont = -1;
+                textPen = false;
                 clipNext = false;
             }
             break;
         }
         case PageItem::Rectangle:
+            textPen = false;
             painter.setPen(shapePen(item, dotsPerMm));
             painter.setBrush(item.flags & PageItem::SilverFill ? QBrush(kSilver) : QBrush(Qt::NoBrush));
             painter.drawRect(deviceRect(item, dotsPerMm));
             break;
         case PageItem::Line:
+            textPen = false;
             painter.setPen(shapePen(item, dotsPerMm));
             painter.drawLine(QLineF(item.x * dotsPerMm, item.y * dotsPerMm, (item.x + item.w) * dotsPerMm,
                                     (item.y + item.h) * dotsPerMm));

@@ -84,15 +84,16 @@ void PreviewDialog::createActions()
     m_zoomOut = add(u"Zoom out"_s, QStyle::SP_CustomBase, QKeySequence::ZoomOut, [this] { m_view->zoomOut(); });
     m_print = add(u"Print"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::print);
     m_setup = add(u"Printer setup"_s, QStyle::SP_CustomBase, {}, &PreviewDialog::printerSetup);
-    m_save = add(u"Save Report"_s, QStyle::SP_DialogSaveButton, QKeySequence::Save, &PreviewDialog::saveReport);
-    m_load = add(u"Load Report"_s, QStyle::SP_DialogOpenButton, QKeySequence::Open, &PreviewDialog::loadReport);
-    m_close = add(u"Close"_s, QStyle::SP_DialogCloseButton, {}, &QDialog::reject);
+    m_save = add(u"Save Report"_s, QStyle::SP_CustomBase, QKeySequence::Save, &PreviewDialog::saveReport);
+    m_load = add(u"Load Report"_s, QStyle::SP_CustomBase, QKeySequence::Open, &PreviewDialog::loadReport);
+    m_close = add(u"Close"_s, QStyle::SP_CustomBase, {}, &QDialog::reject);
 }
 
 QToolBar* PreviewDialog::createToolBar()
 {
     auto* bar = new QToolBar(this);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Navigation shows its icons (names in the tool tips), the other commands their names.
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->addAction(m_first);
     bar->addAction(m_previous);
     m_pageBox = new QSpinBox(bar);
