@@ -75,8 +75,7 @@ void ReportGenerator::endPage(bool last)
 {
     Band* footer = m_report.band(BandKind::PageFooter);
     if (footer && (!last || m_report.page.pageFooterOnLastPage) && bandWanted(footer)) {
-        const double width = m_report.page.paperSizeMm().width() - m_report.page.leftMargin - m_report.page.rightMargin;
-        const BandLayout layout = layoutBand(*footer, width);
+        const BandLayout layout = layoutBand(*footer);
         const double paperBottom = m_report.page.paperSizeMm().height() - m_report.page.bottomMargin;
         const double top = paperBottom - std::max(layout.height, footer->height());
         emitBand(*footer, layout, QPointF(m_report.page.leftMargin, top), paperBottom);
@@ -98,8 +97,7 @@ void ReportGenerator::printFullWidth(Band* band)
 {
     if (!bandWanted(band))
         return;
-    const double width = m_report.page.paperSizeMm().width() - m_report.page.leftMargin - m_report.page.rightMargin;
-    const BandLayout layout = layoutBand(*band, width);
+    const BandLayout layout = layoutBand(*band);
     emitBand(*band, layout, QPointF(m_report.page.leftMargin, m_y), bodyBottom());
     m_y += layout.height;
 }
@@ -108,7 +106,7 @@ void ReportGenerator::printDetail(Band* band)
 {
     if (!bandWanted(band))
         return;
-    const BandLayout layout = layoutBand(*band, columnWidth());
+    const BandLayout layout = layoutBand(*band);
     // A band that does not fit goes to the next column or page; one that
     // does not fit an empty column either prints there, cut at the bottom.
     if (m_columnUsed && m_y + layout.height > bodyBottom() + kSlack)
@@ -147,7 +145,7 @@ double ReportGenerator::bodyBottom() const
     return bottom;
 }
 
-ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band, double widthMm)
+ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band)
 {
     BandLayout layout;
     layout.height = band.height();
@@ -155,14 +153,14 @@ ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band, double
         const Label* label = std::get_if<Label>(&element);
         if (!label)
             continue;
-        LabelLayout& laid = layout.labels.emplace_back(layoutLabel(*label, widthMm));
+        LabelLayout& laid = layout.labels.emplace_back(layoutLabel(*label));
         if (label->visible)
             layout.height = std::max(layout.height, band.height() + laid.box.bottom() - label->rect.bottom());
     }
     return layout;
 }
 
-ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label, double /*widthMm*/)
+ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
 {
     LabelLayout laid;
     laid.box = label.rect;

@@ -37,8 +37,8 @@ private:
     };
 
     bool bandWanted(Band* band);
-    BandLayout layoutBand(const Band& band, double widthMm);
-    LabelLayout layoutLabel(const Label& label, double widthMm);
+    BandLayout layoutBand(const Band& band);
+    LabelLayout layoutLabel(const Label& label);
     void emitBand(const Band& band, const BandLayout& layout, QPointF origin, double limitY);
     void emitLabel(const Label& label, const LabelLayout& layout, QPointF origin, double limitY);
     void emitShape(const Shape& shape, QPointF origin, double limitY);

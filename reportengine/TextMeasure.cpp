@@ -43,14 +43,15 @@ TextMeasure::TextMeasure() : m_device(1, 1, QImage::Format_Mono)
 
 quint16 TextMeasure::fontIndex(const PreparedFont& font, PreparedReport& report)
 {
-    const qsizetype found = report.fonts.indexOf(font);
-    if (found >= 0 && size_t(found) < m_metrics.size())
-        return quint16(found);
-    if (found < 0)
+    qsizetype index = report.fonts.indexOf(font);
+    if (index < 0) {
+        index = report.fonts.size();
         report.fonts.append(font);
-    const qsizetype index = found >= 0 ? found : report.fonts.size() - 1;
-    while (m_metrics.size() <= size_t(index))
-        m_metrics.push_back(std::make_unique<QFontMetricsF>(makeFont(report.fonts.at(qsizetype(m_metrics.size()))), &m_device));
+    }
+    while (m_metrics.size() <= size_t(index)) {
+        const PreparedFont& next = report.fonts.at(qsizetype(m_metrics.size()));
+        m_metrics.push_back(std::make_unique<QFontMetricsF>(makeFont(next), &m_device));
+    }
     return quint16(index);
 }
 

@@ -87,6 +87,7 @@ private slots:
     void previewLoadReplacesPagesOrKeepsThem();
     void printGeneratesAgain();
     void viewerStartsWithOneBlankLetterPage();
+    void previewReturnsWhenClosed();
 };
 
 // Page and column of every detail row: A4 (297 mm), margins 10 and 7, header
@@ -644,6 +645,49 @@ void TestReportEngine::viewerStartsWithOneBlankLetterPage()
     QCOMPARE(prepared->pages.size(), 1);
     QCOMPARE(prepared->pages.at(0).paperMm, QSizeF(215.9, 279.4));
     QVERIFY(prepared->pages.at(0).items.isEmpty());
+}
+
+void TestReportEngine::previewReturnsWhenClosed()
+{
+    // The preview is modal: look at it from a timer, then close it.
+    SampleReport sample(sampleRows(45, 20));
+    sample.report.title = u"Lista"_s;
+    const qsizetype pages = sample.report.prepare()->pages.size();
+    qsizetype shownPages = -1;
+    QString shownTitle;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
+            shownPages = dialog->report().pages.size();
+            shownTitle = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    sample.report.preview();
+    QCOMPARE(shownPages, pages);
+    QCOMPARE(shownTitle, u"Lista"_s);
+
+    // A cancelled run opens nothing.
+    sample.report.onBeforePrint = [](Report&, bool& printReport) { printReport = false; };
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* dialog = QApplication::activeModalWidget()) {
+            opened = true;
+            dialog->close();
+        }
+    });
+    sample.report.preview();
+    QCoreApplication::processEvents();
+    QVERIFY(!opened);
+
+    TFrmVisualizadorRelatorios viewer;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
+            shownPages = dialog->report().pages.size();
+            dialog->reject();
+        }
+    });
+    viewer.preview();
+    QCOMPARE(shownPages, 1);
 }
 
 QTEST_MAIN(TestReportEngine)
