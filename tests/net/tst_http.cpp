@@ -6,6 +6,7 @@
 #include "net/SockError.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -63,6 +64,7 @@ private slots:
     void unresolvableName();
     void transportFailures_data();
     void transportFailures();
+    void garbledRepliesNeverCrash();
 };
 
 void TestHttp::statusEvents_data()
@@ -268,6 +270,35 @@ void TestHttp::transportFailures()
     QTEST(errorOf([&] { http.Get(base(peer.port()) + u"/x"_s); }), "error");
     QCOMPARE(log.success + log.failure, 0);
     QVERIFY(!http.Connected());
+}
+
+// Replies put together from the pieces a broken server might send: every one
+// must end in a return or an Exception, with the connection closed.
+void TestHttp::garbledRepliesNeverCrash()
+{
+    const QList<QByteArray> pieces{"HTTP/1.0 ", "HTTP/1.1 200 OK", "302", "404", "301 Moved", " ", "\r", "\n",
+                                   "\r\n", "\r\n\r\n", QByteArray(1, '\0'), "Location: ", "Location: /x",
+                                   "LOCATION:", "Location: http://127.0.0.1:{PORT}/y", "Location: https://a/",
+                                   "Set-Cookie: ", "Set-Cookie: a=b", "Content-Length: 5", "Content-Length: -1",
+                                   "Content-Length: 99999999999999999999", ":", "\xff\xfe", "corpo"};
+    QRandomGenerator random(20240501);
+    for (int round = 0; round < 40; ++round) {
+        QByteArray reply;
+        const int count = random.bounded(1, 30);
+        for (int i = 0; i < count; ++i)
+            reply += pieces.at(random.bounded(pieces.size()));
+        ScriptedPeer::Reply r;
+        r.bytes = reply;
+        r.chunkSize = random.bounded(0, 8);
+        ScriptedPeer peer({r});
+        TNMHTTP http;
+        http.TimeOut = 2000;
+        try {
+            http.Get(base(peer.port()) + u"/x"_s);
+        } catch (const Exception&) {
+        }
+        QVERIFY2(!http.Connected(), reply.toPercentEncoding().constData());
+    }
 }
 
 QObject* newHttpTests() { return new TestHttp; }
