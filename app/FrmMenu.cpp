@@ -7,6 +7,8 @@
 #include "config/FrmParametrosIni.h"
 #include "net/HttpSiteAccess.h"
 #include "net/OperatorLogin.h"
+#include "reports/FrmRelatorioSolicitacoesPorMesAno.h"
+#include "reports/FrmVisualizadorRelatorios.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +73,7 @@ TFrmMenu::TFrmMenu(QWidget* parent)
     createMenu();
     createButtons();
     createStatusBar();
+    m_viewer = std::make_unique<TFrmVisualizadorRelatorios>();
     m_wait = std::make_unique<TFrmAguardeResposta>();
     m_site = std::make_unique<HttpSiteAccess>(m_session, m_wait.get());
     resize(597, 480);
@@ -263,7 +266,13 @@ void TFrmMenu::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-void TFrmMenu::SolicitaesporMsAno1Click() {}
+void TFrmMenu::SolicitaesporMsAno1Click()
+{
+    if (!m_site)
+        return;
+    auto* dialog = new TFrmRelatorioSolicitacoesPorMesAno(*m_site, m_session, this);
+    dialog->exec();
+}
 void TFrmMenu::ExtratodeComprasdoAssociadoTodos1Click() {}
 void TFrmMenu::ExtratodeComprasdoAssociadoporAssociado1Click() {}
 void TFrmMenu::ExtratodeComprasporConveniadoTodos1Click() {}
@@ -293,7 +302,7 @@ void TFrmMenu::ParametrosdeInicializao1Click()
     dialog->exec();
 }
 
-void TFrmMenu::Visualizador1Click() { emit savedReportViewerRequested(); }
+void TFrmMenu::Visualizador1Click() { m_viewer->preview(this); }
 
 void TFrmMenu::Sair1Click() { close(); }
 

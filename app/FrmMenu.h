@@ -13,6 +13,7 @@ class QMenu;
 class QToolButton;
 class QFrame;
 class TFrmAguardeResposta;
+class TFrmVisualizadorRelatorios;
 
 // The main window: the menu through which every command is reached, the
 // strip with the two shortcut buttons and the status bar naming the operator.
@@ -26,6 +27,7 @@ public:
 
     Session& session() { return m_session; }
     TFrmAguardeResposta* FrmAguardeResposta() const { return m_wait.get(); }
+    TFrmVisualizadorRelatorios* FrmVisualizadorRelatorios() const { return m_viewer.get(); }
 
     // Replaces the site access (tests hand a scripted one); the window keeps
     // ownership of what it is given.
@@ -74,10 +76,6 @@ public slots:
     void BotCaixaClick();
     void BotParIniClick();
 
-signals:
-    // The saved-report viewer was asked for.
-    void savedReportViewerRequested();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +89,7 @@ private:
 
     Session m_session;
     std::unique_ptr<TFrmAguardeResposta> m_wait;
+    std::unique_ptr<TFrmVisualizadorRelatorios> m_viewer;
     std::unique_ptr<SiteAccess> m_site;
     QList<QAction*> m_items;
     QHash<QString, QAction*> m_byName;

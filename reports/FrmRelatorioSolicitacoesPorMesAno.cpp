@@ -1,0 +1,171 @@
+#include "reports/FrmRelatorioSolicitacoesPorMesAno.h"
+
+#include "reports/FrmQrpSolicitacoes.h"
+#include "util/Conversions.h"
+#include "util/FormHelpers.h"
+#include "util/MaskEdit.h"
+#include "util/Messages.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+TFrmRelatorioSolicitacoesPorMesAno::TFrmRelatorioSolicitacoesPorMesAno(SiteAccess& site, Session& session,
+                                                                       QWidget* parent)
+    : FormDialog(parent)
+    , m_site(site)
+    , m_session(session)
+{
+    setObjectName(u"FrmRelatorioSolicitacoesPorMesAno"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Relatório de Solicitações por Mês/Ano"_s);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(u"Panel1"_s);
+    panel->setFrameShape(QFrame::StyledPanel);
+
+    auto* label1 = new QLabel(u"Informe o Mês e o Ano das solicitações. "_s, panel);
+    label1->setObjectName(u"Label1"_s);
+    auto* label30 = new QLabel(u"Mês"_s, panel);
+    label30->setObjectName(u"Label30"_s);
+    EdtMes = new QLineEdit(panel);
+    EdtMes->setObjectName(u"EdtMes"_s);
+    EdtMes->setMaxLength(2);
+    EdtMes->setFixedWidth(32);
+    auto* label43 = new QLabel(u"Ano:"_s, panel);
+    label43->setObjectName(u"Label43"_s);
+    EdtAno = new QLineEdit(panel);
+    EdtAno->setObjectName(u"EdtAno"_s);
+    EdtAno->setMaxLength(4);
+    EdtAno->setFixedWidth(48);
+    label30->setBuddy(EdtMes);
+    label43->setBuddy(EdtAno);
+
+    auto* label4 = new QLabel(u"Caso deseje exibir no relatório somente as solicitações feitas por um cartão de "
+                              u"operação basta informar o número do Cartão de Operação na caixa de texto abaixo:"_s,
+                              panel);
+    label4->setObjectName(u"Label4"_s);
+    label4->setWordWrap(true);
+    EdtCartaoOperacao = new TMaskEdit(panel);
+    EdtCartaoOperacao->setObjectName(u"EdtCartaoOperacao"_s);
+    EdtCartaoOperacao->setEditMask(u"000\\.000\\.000\\.000;1;_"_s);
+    EdtCartaoOperacao->setMaxLength(15);
+    EdtCartaoOperacao->setFixedWidth(120);
+    label4->setBuddy(EdtCartaoOperacao);
+    auto* label2 = new QLabel(u"Obs.:Esta solicitação poderá levar alguns minutos."_s, panel);
+    label2->setObjectName(u"Label2"_s);
+    QFont bold = label2->font();
+    bold.setBold(true);
+    label2->setFont(bold);
+
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(label30);
+    dates->addWidget(EdtMes);
+    dates->addSpacing(16);
+    dates->addWidget(label43);
+    dates->addWidget(EdtAno);
+    dates->addStretch();
+
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(label1);
+    panelLayout->addLayout(dates);
+    panelLayout->addSpacing(6);
+    panelLayout->addWidget(label4);
+    panelLayout->addWidget(EdtCartaoOperacao);
+    panelLayout->addSpacing(6);
+    panelLayout->addWidget(label2);
+
+    BotCancelar = new QPushButton(u"Cancelar"_s, this);
+    BotCancelar->setObjectName(u"BotCancelar"_s);
+    BotOk = new QPushButton(u"OK"_s, this);
+    BotOk->setObjectName(u"BotOk"_s);
+    for (QPushButton* b : {BotCancelar, BotOk})
+        b->setAutoDefault(false);
+    connect(BotCancelar, &QPushButton::clicked, this, &TFrmRelatorioSolicitacoesPorMesAno::BotCancelarClick);
+    connect(BotOk, &QPushButton::clicked, this, &TFrmRelatorioSolicitacoesPorMesAno::BotOkClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BotCancelar);
+    buttons->addWidget(BotOk);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addLayout(buttons);
+    setFixedWidth(360);
+
+    setTabOrder(EdtMes, EdtAno);
+    setTabOrder(EdtAno, EdtCartaoOperacao);
+    setTabOrder(EdtCartaoOperacao, BotCancelar);
+    setTabOrder(BotCancelar, BotOk);
+}
+
+void TFrmRelatorioSolicitacoesPorMesAno::showEvent(QShowEvent* event)
+{
+    FormDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+        EdtMes->setFocus();
+    }
+}
+
+void TFrmRelatorioSolicitacoesPorMesAno::FormShow() { ClearControls(this, {QString()}); }
+
+void TFrmRelatorioSolicitacoesPorMesAno::BotCancelarClick() { close(); }
+
+bool TFrmRelatorioSolicitacoesPorMesAno::refuse(const QString& message, QWidget* field)
+{
+    msg::information(message);
+    field->setFocus();
+    return false;
+}
+
+bool TFrmRelatorioSolicitacoesPorMesAno::fieldsAccepted()
+{
+    // A click on Ok does not pass through the card field's own check.
+    if (!EdtCartaoOperacao->isAcceptable())
+        return refuse(TMaskEdit::invalidInputMessage(), EdtCartaoOperacao);
+    const QString ano = EdtAno->text();
+    if (trimControls(ano).isEmpty())
+        return refuse(u"Informe o Ano das solicitações."_s, EdtAno);
+    if (ano.size() < 4)
+        return refuse(u"Informe o Ano com 4 digitos."_s, EdtAno);
+    if (!strToInt(ano))
+        return refuse(u"O ano deve ser um número inteiro de 4 digitos."_s, EdtAno);
+    const QString mes = EdtMes->text();
+    if (!trimControls(mes).isEmpty()) {
+        const std::optional<qint32> month = strToInt(mes);
+        if (!month)
+            return refuse(u"Mês deve ser um número inteiro."_s, EdtMes);
+        if (*month < 1 || *month > 12)
+            return refuse(u"O mês deve ser um número inteiro entre 1 e 12."_s, EdtMes);
+    }
+    return true;
+}
+
+void TFrmRelatorioSolicitacoesPorMesAno::BotOkClick()
+{
+    if (!fieldsAccepted())
+        return;
+    TFrmQrpSolicitacoes report(m_site, m_session);
+    GridReportState& s = TFrmQrpSolicitacoes::moduleState();
+    s.params.insert(u"Mes"_s, EdtMes->text());
+    s.params.insert(u"Ano"_s, EdtAno->text());
+    const bool noCard = ControlSqlValue(u"EdtCartaoOperacao"_s, this) == u"null";
+    s.params.insert(u"CaopNumero"_s, noCard ? QString() : EdtCartaoOperacao->Text());
+    s.reportCode = u"1"_s;
+    report.preview(this);
+    close();
+}
