@@ -88,6 +88,8 @@ private slots:
     void printGeneratesAgain();
     void viewerStartsWithOneBlankLetterPage();
     void previewReturnsWhenClosed();
+    void paperSizeAndOrientation_data();
+    void paperSizeAndOrientation();
 };
 
 // Page and column of every detail row: A4 (297 mm), margins 10 and 7, header
@@ -688,6 +690,39 @@ void TestReportEngine::previewReturnsWhenClosed()
     });
     viewer.preview();
     QCOMPARE(shownPages, 1);
+}
+
+void TestReportEngine::paperSizeAndOrientation_data()
+{
+    QTest::addColumn<PaperSize>("paper");
+    QTest::addColumn<Orientation>("orientation");
+    QTest::addColumn<QSizeF>("sizeMm");
+    QTest::addColumn<QString>("pdfPoints");
+    QTest::newRow("Letter portrait") << PaperSize::Letter << Orientation::Portrait << QSizeF(215.9, 279.4) << u"612 x 792 pts (letter)"_s;
+    QTest::newRow("A4 portrait") << PaperSize::A4 << Orientation::Portrait << QSizeF(210, 297) << u"595 x 842 pts (A4)"_s;
+    QTest::newRow("A4 landscape") << PaperSize::A4 << Orientation::Landscape << QSizeF(297, 210) << u"842 x 595 pts (A4)"_s;
+}
+
+void TestReportEngine::paperSizeAndOrientation()
+{
+    QFETCH(PaperSize, paper);
+    QFETCH(Orientation, orientation);
+    QFETCH(QSizeF, sizeMm);
+    QFETCH(QString, pdfPoints);
+    Report report;
+    report.page.paper = paper;
+    report.page.orientation = orientation;
+    report.addBand(BandKind::Title, u"TitleBand1"_s, 10).addLabel(u"Lbl"_s, QRectF(0, 0, 50, 5), u"canto"_s);
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    QCOMPARE(prepared->pages.at(0).paperMm, sizeMm);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"papel.pdf"_s);
+    QVERIFY(report.exportPdf(pdf));
+    const QString info = tool(u"pdfinfo"_s, {pdf});
+    if (info.isEmpty())
+        QSKIP("pdfinfo is not installed");
+    QVERIFY2(info.contains(pdfPoints), qPrintable(info));
 }
 
 QTEST_MAIN(TestReportEngine)
