@@ -40,7 +40,7 @@ class TFrmAguardeResposta : public QWidget, public WaitIndicator {
 public:
     explicit TFrmAguardeResposta(QWidget* parent = nullptr);
 
-    static constexpr int kWidth = 312;  // outer size
+    static constexpr int kWidth = 312; // outer size
     static constexpr int kHeight = 130;
 
     void showWait() override;

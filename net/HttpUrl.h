@@ -5,10 +5,10 @@
 // What one URL given to TNMHTTP::Get says about where to connect and what to
 // ask for. Parsing never consults the network.
 struct HttpUrl {
-    QString url;      // the URL as requested: a host-only URL gains a final "/"
-    QString path;     // from the first "/" after the host, at most 256 characters
-    QString host;     // empty: the URL names no host and the previous one stays
-    int port = -1;    // -1: the URL chooses no port and the previous one stays
+    QString url;   // the URL as requested: a host-only URL gains a final "/"
+    QString path;  // from the first "/" after the host, at most 256 characters
+    QString host;  // empty: the URL names no host and the previous one stays
+    int port = -1; // -1: the URL chooses no port and the previous one stays
 
     static constexpr int kMaxPath = 256;
 

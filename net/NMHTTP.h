@@ -35,8 +35,8 @@ public:
     TNMHTTP();
 
     THeaderInfo HeaderInfo;
-    QByteArray Body = QByteArrayLiteral("Default.htm");  // raw bytes after the blank line
-    QByteArray Header = QByteArrayLiteral("Head.txt");   // status and header lines, with terminators
+    QByteArray Body = QByteArrayLiteral("Default.htm"); // raw bytes after the blank line
+    QByteArray Header = QByteArrayLiteral("Head.txt");  // status and header lines, with terminators
 
     std::function<void()> OnAboutToSend;
     std::function<void(int cmd)> OnSuccess;

@@ -21,8 +21,7 @@ constexpr int kConnectSliceMs = 2;
 class TPowersock::TimerScope {
 public:
     explicit TimerScope(TPowersock& s)
-        : m_s(s)
-    {
+        : m_s(s) {
         m_s.startTimer();
     }
     ~TimerScope() { m_s.stopTimer(); }
@@ -35,22 +34,19 @@ private:
 
 TPowersock::TPowersock() = default;
 
-TPowersock::~TPowersock()
-{
+TPowersock::~TPowersock() {
     m_canceled = true;
     closeSocket();
 }
 
-void TPowersock::startTimer()
-{
+void TPowersock::startTimer() {
     if (m_timerRunning || TimeOut <= 0)
         return;
     m_timerRunning = true;
     m_deadline = Clock::now() + std::chrono::milliseconds(TimeOut);
 }
 
-bool TPowersock::timerFired()
-{
+bool TPowersock::timerFired() {
     if (!m_timerRunning || Clock::now() < m_deadline)
         return false;
     m_timerRunning = false;
@@ -59,19 +55,18 @@ bool TPowersock::timerFired()
     return true;
 }
 
-int TPowersock::pollSliceMs() const
-{
+int TPowersock::pollSliceMs() const {
     int slice = net::hasEventPump() ? kPumpSliceMs : -1;
     if (m_timerRunning) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
         const int leftMs = int(std::clamp<long long>(left + 1, 0, 1 << 30));
         slice = slice < 0 ? leftMs : std::min(slice, leftMs);
     }
     return slice;
 }
 
-void TPowersock::closeSocket() noexcept
-{
+void TPowersock::closeSocket() noexcept {
     if (m_handle != sockapi::kNoHandle)
         sockapi::closeHandle(m_handle);
     m_handle = sockapi::kNoHandle;
@@ -79,8 +74,7 @@ void TPowersock::closeSocket() noexcept
     m_pending.clear();
 }
 
-void TPowersock::ensureSocket()
-{
+void TPowersock::ensureSocket() {
     if (m_handle != sockapi::kNoHandle)
         return;
     int error = 0;
@@ -89,14 +83,12 @@ void TPowersock::ensureSocket()
         throw ESockError::fromCode(error);
 }
 
-void TPowersock::requireConnected() const
-{
+void TPowersock::requireConnected() const {
     if (!m_connected || m_handle == sockapi::kNoHandle)
         throw ESockError::fromCode(sockerr::kNotConnected);
 }
 
-void TPowersock::resolve()
-{
+void TPowersock::resolve() {
     const QString name = Proxy.isEmpty() ? Host : Proxy;
     m_remoteAddress = 0;
     if (sockapi::parseDotted(name, m_remoteAddress) || name.isEmpty())
@@ -125,8 +117,7 @@ void TPowersock::resolve()
         m_remoteAddress = lookup.address();
 }
 
-void TPowersock::Connect()
-{
+void TPowersock::Connect() {
     m_canceled = false;
     m_timedOut = false;
     if (m_connected)
@@ -174,8 +165,7 @@ void TPowersock::Connect()
     throw ESockError(u"Connection Failed"_s);
 }
 
-void TPowersock::Disconnect()
-{
+void TPowersock::Disconnect() {
     m_connected = false;
     m_pending.clear();
     int error = 0;
@@ -189,8 +179,7 @@ void TPowersock::Disconnect()
         OnDisconnect();
 }
 
-bool TPowersock::waitReady(bool forWrite)
-{
+bool TPowersock::waitReady(bool forWrite) {
     for (;;) {
         if (timerFired() || m_canceled)
             return false;
@@ -206,22 +195,19 @@ bool TPowersock::waitReady(bool forWrite)
     }
 }
 
-void TPowersock::Write(QByteArrayView text)
-{
+void TPowersock::Write(QByteArrayView text) {
     const qsizetype nul = text.indexOf('\0');
     const qsizetype size = nul >= 0 ? nul : text.size();
     SendBuffer(text.data(), std::min(size, kBufferSize));
 }
 
-void TPowersock::Writeln(QByteArrayView text)
-{
+void TPowersock::Writeln(QByteArrayView text) {
     QByteArray line = text.toByteArray();
     line += "\r\n";
     Write(line);
 }
 
-void TPowersock::SendBuffer(const char* data, qsizetype size)
-{
+void TPowersock::SendBuffer(const char* data, qsizetype size) {
     requireConnected();
     TimerScope timer(*this);
     qsizetype sent = 0;
@@ -246,8 +232,7 @@ void TPowersock::SendBuffer(const char* data, qsizetype size)
     }
 }
 
-void TPowersock::SendFile(const QString& path)
-{
+void TPowersock::SendFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(u"Cannot open file \""_s + path + u"\". "_s + file.errorString());
@@ -262,8 +247,7 @@ void TPowersock::SendFile(const QString& path)
     }
 }
 
-QByteArray TPowersock::ReadLn(qsizetype maxLength)
-{
+QByteArray TPowersock::ReadLn(qsizetype maxLength) {
     requireConnected();
     TimerScope timer(*this);
     QByteArray line;
@@ -304,8 +288,7 @@ QByteArray TPowersock::ReadLn(qsizetype maxLength)
     }
 }
 
-void TPowersock::CaptureToText(QByteArray& target)
-{
+void TPowersock::CaptureToText(QByteArray& target) {
     requireConnected();
     TimerScope timer(*this);
     target = m_pending;
@@ -333,8 +316,7 @@ void TPowersock::CaptureToText(QByteArray& target)
     }
 }
 
-QByteArray TPowersock::Transaction(QByteArrayView command)
-{
+QByteArray TPowersock::Transaction(QByteArrayView command) {
     m_replyNumber = 0;
     Writeln(command);
     const QByteArray reply = ReadLn();
@@ -349,8 +331,7 @@ QByteArray TPowersock::Transaction(QByteArrayView command)
     return reply;
 }
 
-void TPowersock::DiscardPending()
-{
+void TPowersock::DiscardPending() {
     m_pending.clear();
     if (!m_connected || m_handle == sockapi::kNoHandle)
         return;
@@ -359,15 +340,13 @@ void TPowersock::DiscardPending()
     }
 }
 
-void TPowersock::Listen()
-{
+void TPowersock::Listen() {
     ensureSocket();
     if (const int error = sockapi::listenAny(m_handle, 1))
         throw ESockError::fromCode(error);
 }
 
-void TPowersock::Accept()
-{
+void TPowersock::Accept() {
     if (m_handle == sockapi::kNoHandle)
         throw ESockError::fromCode(sockerr::kNotConnected);
     TimerScope timer(*this);
@@ -390,8 +369,7 @@ void TPowersock::Accept()
     }
 }
 
-QString TPowersock::LocalIp() const
-{
+QString TPowersock::LocalIp() const {
     quint32 address = 0;
     quint16 port = 0;
     if (m_handle == sockapi::kNoHandle || sockapi::localAddress(m_handle, address, port) != 0)
@@ -399,8 +377,7 @@ QString TPowersock::LocalIp() const
     return sockapi::dottedText(address);
 }
 
-quint16 TPowersock::LocalPort() const
-{
+quint16 TPowersock::LocalPort() const {
     quint32 address = 0;
     quint16 port = 0;
     if (m_handle == sockapi::kNoHandle || sockapi::localAddress(m_handle, address, port) != 0)

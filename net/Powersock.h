@@ -28,11 +28,11 @@ public:
     TPowersock(const TPowersock&) = delete;
     TPowersock& operator=(const TPowersock&) = delete;
 
-    QString Host;        // name or dotted IPv4 address
+    QString Host; // name or dotted IPv4 address
     int Port = 0;
-    QString Proxy;       // empty: connect to Host directly
+    QString Proxy; // empty: connect to Host directly
     quint16 ProxyPort = 0;
-    int TimeOut = 0;     // milliseconds; 0: no bound
+    int TimeOut = 0; // milliseconds; 0: no bound
 
     std::function<void()> OnConnectionFailed; // before the connection error is raised
     std::function<void()> OnDisconnect;

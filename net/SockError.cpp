@@ -6,11 +6,11 @@ using namespace Qt::Literals::StringLiterals;
 
 Exception::Exception(QString message)
     : m_message(std::move(message))
-    , m_utf8(m_message.toUtf8())
-{
-}
+    , m_utf8(m_message.toUtf8()) {}
 
-ESockError ESockError::fromCode(int code) { return ESockError(sockerr::message(code)); }
+ESockError ESockError::fromCode(int code) {
+    return ESockError(sockerr::message(code));
+}
 
 namespace sockerr {
 namespace {
@@ -83,27 +83,22 @@ struct ErrnoRow {
 // errno values and the table code of the same failure. EPIPE is what a send
 // to a connection the peer has reset reports here.
 constexpr ErrnoRow kErrno[] = {
-    {EINTR, 10004},           {EBADF, 10009},          {EACCES, 10013},
-    {EFAULT, 10014},          {EINVAL, 10022},         {EMFILE, 10024},
-    {EWOULDBLOCK, 10035},     {EINPROGRESS, 10036},    {EALREADY, 10037},
-    {ENOTSOCK, 10038},        {EDESTADDRREQ, 10039},   {EMSGSIZE, 10040},
-    {EPROTOTYPE, 10041},      {ENOPROTOOPT, 10042},    {EPROTONOSUPPORT, 10043},
-    {ESOCKTNOSUPPORT, 10044}, {EOPNOTSUPP, 10045},     {EPFNOSUPPORT, 10046},
-    {EAFNOSUPPORT, 10047},    {EADDRINUSE, 10048},     {EADDRNOTAVAIL, 10049},
-    {ENETDOWN, 10050},        {ENETUNREACH, 10051},    {ENETRESET, 10052},
-    {ECONNABORTED, 10053},    {ECONNRESET, 10054},     {EPIPE, 10054},
-    {ENOBUFS, 10055},         {EISCONN, 10056},        {ENOTCONN, 10057},
-    {ESHUTDOWN, 10058},       {ETOOMANYREFS, 10059},   {ETIMEDOUT, 10060},
-    {ECONNREFUSED, 10061},    {ELOOP, 10062},          {ENAMETOOLONG, 10063},
-    {EHOSTDOWN, 10064},       {EHOSTUNREACH, 10065},   {ENOTEMPTY, 10066},
-    {EUSERS, 10068},          {EDQUOT, 10069},         {ESTALE, 10070},
-    {EREMOTE, 10071},
+    {EINTR, 10004},         {EBADF, 10009},        {EACCES, 10013},          {EFAULT, 10014},
+    {EINVAL, 10022},        {EMFILE, 10024},       {EWOULDBLOCK, 10035},     {EINPROGRESS, 10036},
+    {EALREADY, 10037},      {ENOTSOCK, 10038},     {EDESTADDRREQ, 10039},    {EMSGSIZE, 10040},
+    {EPROTOTYPE, 10041},    {ENOPROTOOPT, 10042},  {EPROTONOSUPPORT, 10043}, {ESOCKTNOSUPPORT, 10044},
+    {EOPNOTSUPP, 10045},    {EPFNOSUPPORT, 10046}, {EAFNOSUPPORT, 10047},    {EADDRINUSE, 10048},
+    {EADDRNOTAVAIL, 10049}, {ENETDOWN, 10050},     {ENETUNREACH, 10051},     {ENETRESET, 10052},
+    {ECONNABORTED, 10053},  {ECONNRESET, 10054},   {EPIPE, 10054},           {ENOBUFS, 10055},
+    {EISCONN, 10056},       {ENOTCONN, 10057},     {ESHUTDOWN, 10058},       {ETOOMANYREFS, 10059},
+    {ETIMEDOUT, 10060},     {ECONNREFUSED, 10061}, {ELOOP, 10062},           {ENAMETOOLONG, 10063},
+    {EHOSTDOWN, 10064},     {EHOSTUNREACH, 10065}, {ENOTEMPTY, 10066},       {EUSERS, 10068},
+    {EDQUOT, 10069},        {ESTALE, 10070},       {EREMOTE, 10071},
 };
 
 } // namespace
 
-QString tableText(int code)
-{
+QString tableText(int code) {
     for (const Row& row : kTable) {
         if (row.code == code)
             return QString::fromLatin1(row.text);
@@ -111,16 +106,14 @@ QString tableText(int code)
     return {};
 }
 
-QString message(int code)
-{
+QString message(int code) {
     const QString text = tableText(code);
     if (text.isEmpty())
         return u"Unknown Error No. "_s + QString::number(code);
     return QString::number(code) + u':' + text;
 }
 
-int fromErrno(int err)
-{
+int fromErrno(int err) {
     for (const ErrnoRow& row : kErrno) {
         if (row.err == err)
             return row.code;

@@ -28,13 +28,12 @@ namespace {
 constexpr qsizetype kBodySize = 64 * 1024 * 1024;
 constexpr int kRounds = 7;
 
-QByteArray makeBody()
-{
+QByteArray makeBody() {
     QByteArray body;
     body.reserve(kBodySize + 64);
     for (int i = 0; body.size() < kBodySize; ++i) {
-        body += QByteArray::number(100000 + i) + ";Associado n\xfamero " + QByteArray::number(i % 977)
-            + ";R$ " + QByteArray::number(i % 500) + ",00\r\n";
+        body += QByteArray::number(100000 + i) + ";Associado n\xfamero " + QByteArray::number(i % 977) +
+                ";R$ " + QByteArray::number(i % 500) + ",00\r\n";
     }
     body.truncate(kBodySize);
     return body;
@@ -44,8 +43,7 @@ QByteArray makeBody()
 class LoopbackServer {
 public:
     explicit LoopbackServer(QByteArray response)
-        : m_response(std::move(response))
-    {
+        : m_response(std::move(response)) {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const int one = 1;
         ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -59,8 +57,7 @@ public:
         m_port = ntohs(sa.sin_port);
         m_thread = std::thread([this] { run(); });
     }
-    ~LoopbackServer()
-    {
+    ~LoopbackServer() {
         m_stop = true;
         m_thread.join();
         ::close(m_fd);
@@ -68,8 +65,7 @@ public:
     quint16 port() const { return m_port; }
 
 private:
-    void run()
-    {
+    void run() {
         while (!m_stop) {
             pollfd p{m_fd, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0)
@@ -86,7 +82,8 @@ private:
                 request.append(buf, n);
             }
             for (qsizetype at = 0; at < m_response.size();) {
-                const ssize_t n = ::send(c, m_response.constData() + at, size_t(m_response.size() - at), MSG_NOSIGNAL);
+                const ssize_t n =
+                    ::send(c, m_response.constData() + at, size_t(m_response.size() - at), MSG_NOSIGNAL);
                 if (n <= 0)
                     break;
                 at += n;
@@ -105,20 +102,19 @@ private:
     std::thread m_thread;
 };
 
-double median(std::vector<double> v)
-{
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QByteArray body = makeBody();
-    const QByteArray header = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\n\r\n";
+    const QByteArray header =
+        "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+        "\r\n\r\n";
     LoopbackServer server(header + body);
     const QString url = u"http://127.0.0.1:"_s + QString::number(server.port()) + u"/QarnServer/grande.php"_s;
 
@@ -162,7 +158,8 @@ int main(int argc, char* argv[])
     std::printf("our client (TNMHTTP::Get):   %8.1f ms  %7.1f MB/s\n", oursMs, body.size() / oursMs / 1e3);
     if (!theirs.empty()) {
         const double theirsMs = median(theirs);
-        std::printf("curl --http1.0 -o /dev/null: %8.1f ms  %7.1f MB/s\n", theirsMs, body.size() / theirsMs / 1e3);
+        std::printf("curl --http1.0 -o /dev/null: %8.1f ms  %7.1f MB/s\n", theirsMs,
+                    body.size() / theirsMs / 1e3);
         std::printf("ratio ours / curl:           %8.2f\n", oursMs / theirsMs);
     } else {
         std::printf("curl not found: no comparison\n");

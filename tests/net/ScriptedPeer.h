@@ -15,9 +15,9 @@ class ScriptedPeer {
 public:
     struct Reply {
         QByteArray bytes;
-        int chunkSize = 0;     // 0: all at once
-        int chunkDelayMs = 0;  // pause after each chunk
-        bool silent = false;   // accept, read, never answer, keep the connection open
+        int chunkSize = 0;    // 0: all at once
+        int chunkDelayMs = 0; // pause after each chunk
+        bool silent = false;  // accept, read, never answer, keep the connection open
         bool readRequest = true;
     };
 

@@ -27,14 +27,16 @@ private slots:
     void queryBuilder();
 };
 
-void TestFormats::socketErrorText_data()
-{
+void TestFormats::socketErrorText_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("refused, from errno") << sockerr::fromErrno(ECONNREFUSED) << u"10061:Connection refused"_s;
-    QTest::newRow("reset, from errno") << sockerr::fromErrno(ECONNRESET) << u"10054:Connection reset by peer"_s;
-    QTest::newRow("broken pipe reads as reset") << sockerr::fromErrno(EPIPE) << u"10054:Connection reset by peer"_s;
-    QTest::newRow("timed out, from errno") << sockerr::fromErrno(ETIMEDOUT) << u"10060:Connection timed out"_s;
+    QTest::newRow("reset, from errno")
+        << sockerr::fromErrno(ECONNRESET) << u"10054:Connection reset by peer"_s;
+    QTest::newRow("broken pipe reads as reset")
+        << sockerr::fromErrno(EPIPE) << u"10054:Connection reset by peer"_s;
+    QTest::newRow("timed out, from errno")
+        << sockerr::fromErrno(ETIMEDOUT) << u"10060:Connection timed out"_s;
     QTest::newRow("first row") << 10004 << u"10004:Interrupted system call"_s;
     QTest::newRow("lookup rows") << 11003 << u"11003:Non-Recoverable error: FORMERR, REFUSED, NOTIMP"_s;
     QTest::newRow("last numbered row") << 10093 << u"10093:Successful WSAStartup not yet performed"_s;
@@ -43,39 +45,39 @@ void TestFormats::socketErrorText_data()
     QTest::newRow("errno without a row") << sockerr::fromErrno(EIO) << u"Unknown Error No. 5"_s;
 }
 
-void TestFormats::socketErrorText()
-{
+void TestFormats::socketErrorText() {
     QFETCH(int, code);
     QFETCH(QString, text);
     QCOMPARE(ESockError::fromCode(code).message(), text);
 }
 
-void TestFormats::urlParsing_data()
-{
+void TestFormats::urlParsing_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("requested");
     const QString longPath = u"/"_s + QString(300, u'a');
-    QTest::newRow("base url") << u"http://srv.example/QarnServer/"_s << u"srv.example"_s << 80 << u"/QarnServer/"_s
-                              << u"http://srv.example/QarnServer/"_s;
+    QTest::newRow("base url") << u"http://srv.example/QarnServer/"_s << u"srv.example"_s << 80
+                              << u"/QarnServer/"_s << u"http://srv.example/QarnServer/"_s;
     QTest::newRow("port after host") << u"http://127.0.0.1:8080/a/b.php?x=1/2"_s << u"127.0.0.1"_s << 8080
                                      << u"/a/b.php?x=1/2"_s << u"http://127.0.0.1:8080/a/b.php?x=1/2"_s;
-    QTest::newRow("host only gets a slash") << u"http://srv"_s << u"srv"_s << 80 << u"/"_s << u"http://srv/"_s;
+    QTest::newRow("host only gets a slash")
+        << u"http://srv"_s << u"srv"_s << 80 << u"/"_s << u"http://srv/"_s;
     QTest::newRow("no scheme, host and port") << u"srv:81/x"_s << u"srv"_s << 81 << u"/x"_s << u"srv:81/x"_s;
     QTest::newRow("bare host keeps the port") << u"srv"_s << u"srv"_s << -1 << u"/"_s << u"srv/"_s;
     QTest::newRow("path alone keeps host and port")
         << u"/outra/pagina.php"_s << QString() << -1 << u"/outra/pagina.php"_s << u"/outra/pagina.php"_s;
-    QTest::newRow("gopher") << u"gopher://g.example/1"_s << u"g.example"_s << 70 << u"/1"_s << u"gopher://g.example/1"_s;
-    QTest::newRow("ftp") << u"ftp://f.example/pub"_s << u"f.example"_s << 21 << u"/pub"_s << u"ftp://f.example/pub"_s;
+    QTest::newRow("gopher") << u"gopher://g.example/1"_s << u"g.example"_s << 70 << u"/1"_s
+                            << u"gopher://g.example/1"_s;
+    QTest::newRow("ftp") << u"ftp://f.example/pub"_s << u"f.example"_s << 21 << u"/pub"_s
+                         << u"ftp://f.example/pub"_s;
     QTest::newRow("scheme in capitals") << u"HTTP://S/x"_s << u"S"_s << 80 << u"/x"_s << u"HTTP://S/x"_s;
     QTest::newRow("path cut at 256") << u"http://h"_s + longPath << u"h"_s << 80 << longPath.left(256)
                                      << u"http://h"_s + longPath;
 }
 
-void TestFormats::urlParsing()
-{
+void TestFormats::urlParsing() {
     QFETCH(QString, url);
     const HttpUrl parsed = HttpUrl::parse(url);
     QTEST(parsed.host, "host");
@@ -84,8 +86,7 @@ void TestFormats::urlParsing()
     QTEST(parsed.url, "requested");
 }
 
-void TestFormats::urlRefused_data()
-{
+void TestFormats::urlRefused_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("error");
     QTest::newRow("empty") << QString() << u"Empty URL"_s;
@@ -95,8 +96,7 @@ void TestFormats::urlRefused_data()
     QTest::newRow("port out of range") << u"http://srv:70000/x"_s << u"Invalid port number"_s;
 }
 
-void TestFormats::urlRefused()
-{
+void TestFormats::urlRefused() {
     QFETCH(QString, url);
     QFETCH(QString, error);
     try {
@@ -109,32 +109,33 @@ void TestFormats::urlRefused()
     }
 }
 
-void TestFormats::responseLines_data()
-{
+void TestFormats::responseLines_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("four lines ended by CR LF") << QByteArray("Ok\r\n2\r\nabc\r\nfim\r\n")
-                                               << QStringList{u"Ok"_s, u"2"_s, u"abc"_s, u"fim"_s};
-    QTest::newRow("CR, LF and CR LF mixed") << QByteArray("a\rb\nc\r\nd") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    QTest::newRow("four lines ended by CR LF")
+        << QByteArray("Ok\r\n2\r\nabc\r\nfim\r\n") << QStringList{u"Ok"_s, u"2"_s, u"abc"_s, u"fim"_s};
+    QTest::newRow("CR, LF and CR LF mixed")
+        << QByteArray("a\rb\nc\r\nd") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
     QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{u"a"_s, QString(), u"b"_s};
-    QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\n\nb\r\n") << QStringList{u"a"_s, QString(), QString(), u"b"_s};
+    QTest::newRow("empty lines kept")
+        << QByteArray("a\r\n\r\n\nb\r\n") << QStringList{u"a"_s, QString(), QString(), u"b"_s};
     QTest::newRow("no final break") << QByteArray("so uma") << QStringList{u"so uma"_s};
     QTest::newRow("final lone CR") << QByteArray("x\r") << QStringList{u"x"_s};
     QTest::newRow("only a break") << QByteArray("\r\n") << QStringList{QString()};
     QTest::newRow("empty body") << QByteArray() << QStringList{};
-    QTest::newRow("NUL ends the body") << QByteArray("Ok\r\nab\0cd\r\nzz", 14) << QStringList{u"Ok"_s, u"ab"_s};
-    QTest::newRow("Windows-1252 text") << QByteArray("Jo\xe3o\r\nR$ \x80 5\x96" "6")
+    QTest::newRow("NUL ends the body")
+        << QByteArray("Ok\r\nab\0cd\r\nzz", 14) << QStringList{u"Ok"_s, u"ab"_s};
+    QTest::newRow("Windows-1252 text") << QByteArray("Jo\xe3o\r\nR$ \x80 5\x96"
+                                                     "6")
                                        << QStringList{u"João"_s, u"R$ € 5–6"_s};
 }
 
-void TestFormats::responseLines()
-{
+void TestFormats::responseLines() {
     QFETCH(QByteArray, body);
     QTEST(splitResponseLines(body), "lines");
 }
 
-void TestFormats::queryBuilder_data()
-{
+void TestFormats::queryBuilder_data() {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("expected");
     QTest::newRow("codes, dates and card numbers unchanged")
@@ -144,13 +145,12 @@ void TestFormats::queryBuilder_data()
                .add(u"CaopNumero"_s, u"123.456.789.012"_s)
                .toString()
         << u"GerarRelatorio.php?TserCodigo=0035&Data=12/05/2024&CaopNumero=123.456.789.012"_s;
-    QTest::newRow("optional value left out when empty")
-        << QueryBuilder(u"GerarRelatorio.php"_s)
-               .add(u"RelCodigo"_s, u"1"_s)
-               .addIfNotEmpty(u"CaopNumero"_s, QString())
-               .addIfNotEmpty(u"Mes"_s, u"03"_s)
-               .toString()
-        << u"GerarRelatorio.php?RelCodigo=1&Mes=03"_s;
+    QTest::newRow("optional value left out when empty") << QueryBuilder(u"GerarRelatorio.php"_s)
+                                                               .add(u"RelCodigo"_s, u"1"_s)
+                                                               .addIfNotEmpty(u"CaopNumero"_s, QString())
+                                                               .addIfNotEmpty(u"Mes"_s, u"03"_s)
+                                                               .toString()
+                                                        << u"GerarRelatorio.php?RelCodigo=1&Mes=03"_s;
     QTest::newRow("blank and accents from Windows-1252 bytes")
         << QueryBuilder(u"PesquisarAssociado.php"_s).add(u"Nome"_s, u"João da Silva ç€"_s).toString()
         << u"PesquisarAssociado.php?Nome=Jo%E3o%20da%20Silva%20%E7%80"_s;
@@ -158,17 +158,19 @@ void TestFormats::queryBuilder_data()
         << QueryBuilder(u"PesquisarAssociado.php"_s).add(u"CacrNumero"_s, u"1&x=2#3%4+5?6 "_s).toString()
         << u"PesquisarAssociado.php?CacrNumero=1%26x%3D2%233%254%2B5%3F6%20"_s;
     QTest::newRow("line breaks cannot reach the header")
-        << QueryBuilder(u"a.php"_s).add(u"v"_s, u"x\r\nHost: y"_s).toString() << u"a.php?v=x%0D%0AHost%3A%20y"_s;
-    QTest::newRow("unreserved marks kept") << QueryBuilder(u"a.php"_s).add(u"v"_s, u"a-b.c_d~E9"_s).toString()
-                                           << u"a.php?v=a-b.c_d~E9"_s;
+        << QueryBuilder(u"a.php"_s).add(u"v"_s, u"x\r\nHost: y"_s).toString()
+        << u"a.php?v=x%0D%0AHost%3A%20y"_s;
+    QTest::newRow("unreserved marks kept")
+        << QueryBuilder(u"a.php"_s).add(u"v"_s, u"a-b.c_d~E9"_s).toString() << u"a.php?v=a-b.c_d~E9"_s;
 }
 
-void TestFormats::queryBuilder()
-{
+void TestFormats::queryBuilder() {
     QFETCH(QString, suffix);
     QTEST(suffix, "expected");
 }
 
-QObject* newFormatTests() { return new TestFormats; }
+QObject* newFormatTests() {
+    return new TestFormats;
+}
 
 #include "tst_formats.moc"

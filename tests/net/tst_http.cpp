@@ -18,25 +18,30 @@ struct EventLog {
     int success = 0, failure = 0, connectionFailed = 0, aboutToSend = 0;
     QList<int> commands;
 
-    void attach(TNMHTTP& http)
-    {
-        http.OnSuccess = [this](int cmd) { ++success; commands << cmd; };
-        http.OnFailure = [this](int cmd) { ++failure; commands << cmd; };
+    void attach(TNMHTTP& http) {
+        http.OnSuccess = [this](int cmd) {
+            ++success;
+            commands << cmd;
+        };
+        http.OnFailure = [this](int cmd) {
+            ++failure;
+            commands << cmd;
+        };
         http.OnConnectionFailed = [this] { ++connectionFailed; };
         http.OnAboutToSend = [this] { ++aboutToSend; };
     }
 };
 
-QString base(quint16 port) { return u"http://127.0.0.1:"_s + QString::number(port); }
+QString base(quint16 port) {
+    return u"http://127.0.0.1:"_s + QString::number(port);
+}
 
 const QByteArray kAccept = "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
                            "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n";
 const QByteArray kContentType = "Content-type: application/x-www-form-urlencoded\r\n";
 
 // Runs `f` and gives the message of the exception it raises, or "none".
-template <typename F>
-QString errorOf(F f)
-{
+template <typename F> QString errorOf(F f) {
     try {
         f();
     } catch (const Exception& e) {
@@ -67,27 +72,26 @@ private slots:
     void garbledRepliesNeverCrash();
 };
 
-void TestHttp::statusEvents_data()
-{
+void TestHttp::statusEvents_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("success");
     QTest::addColumn<int>("failure");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
-    QTest::newRow("200 fires success") << ScriptedPeer::http(200, "OK", "conectado").bytes << 1 << 0
-                                       << QByteArray("conectado") << 200;
+    QTest::newRow("200 fires success")
+        << ScriptedPeer::http(200, "OK", "conectado").bytes << 1 << 0 << QByteArray("conectado") << 200;
     QTest::newRow("404 fires failure, error page kept")
-        << ScriptedPeer::http(404, "Not Found", "<h1>404</h1>").bytes << 0 << 1 << QByteArray("<h1>404</h1>") << 404;
-    QTest::newRow("500 fires failure") << ScriptedPeer::http(500, "Erro", "x").bytes << 0 << 1 << QByteArray("x") << 500;
-    QTest::newRow("LF line ends, no length")
-        << QByteArray("HTTP/1.0 200 OK\nServer: t\n\nlinha1\nlinha2\n") << 1 << 0
-        << QByteArray("linha1\nlinha2\n") << 200;
+        << ScriptedPeer::http(404, "Not Found", "<h1>404</h1>").bytes << 0 << 1 << QByteArray("<h1>404</h1>")
+        << 404;
+    QTest::newRow("500 fires failure")
+        << ScriptedPeer::http(500, "Erro", "x").bytes << 0 << 1 << QByteArray("x") << 500;
+    QTest::newRow("LF line ends, no length") << QByteArray("HTTP/1.0 200 OK\nServer: t\n\nlinha1\nlinha2\n")
+                                             << 1 << 0 << QByteArray("linha1\nlinha2\n") << 200;
     QTest::newRow("status not a number counts as success")
         << QByteArray("HTTP/1.0 abc\r\n\r\ncorpo") << 1 << 0 << QByteArray("corpo") << 0;
 }
 
-void TestHttp::statusEvents()
-{
+void TestHttp::statusEvents() {
     QFETCH(QByteArray, reply);
     ScriptedPeer::Reply r;
     r.bytes = reply;
@@ -105,8 +109,7 @@ void TestHttp::statusEvents()
     QVERIFY(!http.Connected());
 }
 
-void TestHttp::requestOnTheWire()
-{
+void TestHttp::requestOnTheWire() {
     ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado")});
     TNMHTTP http;
     http.Get(base(peer.port()) + u"/QarnServer/"_s);
@@ -114,14 +117,15 @@ void TestHttp::requestOnTheWire()
     http.Get(base(peer.port()) + u"/QarnServer/Teste.php?A=1&B=Jo%E3o"_s);
     const QList<QByteArray> requests = peer.requests();
     QCOMPARE(requests.size(), 2);
-    QCOMPARE(requests.at(0), "GET /QarnServer/ HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept + kContentType + "\r\n");
-    QCOMPARE(requests.at(1), "GET /QarnServer/Teste.php?A=1&B=Jo%E3o HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept
-                                 + "Cookie: EdtCaopNumeroSenha=123.456.789.0120123456789abcdef0123456789abcdef\r\n"
-                                 + kContentType + "\r\n");
+    QCOMPARE(requests.at(0),
+             "GET /QarnServer/ HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept + kContentType + "\r\n");
+    QCOMPARE(requests.at(1),
+             "GET /QarnServer/Teste.php?A=1&B=Jo%E3o HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept +
+                 "Cookie: EdtCaopNumeroSenha=123.456.789.0120123456789abcdef0123456789abcdef\r\n" +
+                 kContentType + "\r\n");
 }
 
-void TestHttp::proxyRequest()
-{
+void TestHttp::proxyRequest() {
     ScriptedPeer proxy({ScriptedPeer::http(200, "OK", "via proxy")});
     TNMHTTP http;
     http.Proxy = u"127.0.0.1"_s;
@@ -130,12 +134,11 @@ void TestHttp::proxyRequest()
     http.Get(u"http://servidor.invalid:81/QarnServer/"_s);
     QCOMPARE(http.Body, QByteArray("via proxy"));
     QCOMPARE(proxy.requests().value(0), "GET http://servidor.invalid:81/QarnServer/ HTTP/1.0\r\n"
-                                        "Proxy-Connection: Keep-Alive\r\nHost: servidor.invalid\r\n"
-                                            + kAccept + kContentType + "\r\n");
+                                        "Proxy-Connection: Keep-Alive\r\nHost: servidor.invalid\r\n" +
+                                            kAccept + kContentType + "\r\n");
 }
 
-void TestHttp::bodyInOneByteChunks()
-{
+void TestHttp::bodyInOneByteChunks() {
     QByteArray body;
     for (int i = 0; i < 40; ++i)
         body += "L" + QByteArray::number(i) + "\r\n";
@@ -149,17 +152,16 @@ void TestHttp::bodyInOneByteChunks()
     QCOMPARE(http.StatusCode(), 200);
 }
 
-void TestHttp::redirectCarriesCookie_data()
-{
+void TestHttp::redirectCarriesCookie_data() {
     QTest::addColumn<bool>("absolute");
     QTest::newRow("absolute location") << true;
     QTest::newRow("location with path only") << false;
 }
 
-void TestHttp::redirectCarriesCookie()
-{
+void TestHttp::redirectCarriesCookie() {
     QFETCH(bool, absolute);
-    const QByteArray location = absolute ? "http://127.0.0.1:{PORT}/QarnServer/novo.php?x=1" : "/QarnServer/novo.php?x=1";
+    const QByteArray location =
+        absolute ? "http://127.0.0.1:{PORT}/QarnServer/novo.php?x=1" : "/QarnServer/novo.php?x=1";
     ScriptedPeer peer({ScriptedPeer::http(302, "Found", "mudou",
                                           "Set-Cookie: sessao=abc; path=/\r\nLocation: " + location + "\r\n"),
                        ScriptedPeer::http(200, "OK", "final")});
@@ -173,19 +175,17 @@ void TestHttp::redirectCarriesCookie()
     const QList<QByteArray> requests = peer.requests();
     QCOMPARE(requests.size(), 2);
     QVERIFY(!requests.at(0).contains("Cookie:"));
-    QCOMPARE(requests.at(1), "GET /QarnServer/novo.php?x=1 HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept
-                                 + "Cookie: sessao=abc; path=/\r\n" + kContentType + "\r\n");
+    QCOMPARE(requests.at(1), "GET /QarnServer/novo.php?x=1 HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept +
+                                 "Cookie: sessao=abc; path=/\r\n" + kContentType + "\r\n");
 }
 
-void TestHttp::repeatsAreBounded_data()
-{
+void TestHttp::repeatsAreBounded_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("302 to itself") << ScriptedPeer::http(302, "Found", "", "Location: /loop\r\n").bytes;
     QTest::newRow("304 repeats the request") << ScriptedPeer::http(304, "Not Modified", "").bytes;
 }
 
-void TestHttp::repeatsAreBounded()
-{
+void TestHttp::repeatsAreBounded() {
     QFETCH(QByteArray, reply);
     ScriptedPeer::Reply r;
     r.bytes = reply;
@@ -199,8 +199,7 @@ void TestHttp::repeatsAreBounded()
     QCOMPARE(log.success, 0);
 }
 
-void TestHttp::silentPeerTimesOut()
-{
+void TestHttp::silentPeerTimesOut() {
     ScriptedPeer::Reply r;
     r.silent = true;
     ScriptedPeer peer({r});
@@ -218,8 +217,7 @@ void TestHttp::silentPeerTimesOut()
     QVERIFY(!http.Connected());
 }
 
-void TestHttp::refusedConnection()
-{
+void TestHttp::refusedConnection() {
     TNMHTTP http;
     EventLog log;
     log.attach(http);
@@ -230,36 +228,37 @@ void TestHttp::refusedConnection()
     QVERIFY(!http.Connected());
 }
 
-void TestHttp::unresolvableName()
-{
+void TestHttp::unresolvableName() {
     TNMHTTP http;
     http.TimeOut = 5000;
     EventLog log;
     log.attach(http);
-    QCOMPARE(errorOf([&] { http.Get(u"http://nao-existe.invalid/QarnServer/"_s); }), u"Null Remote Address"_s);
+    QCOMPARE(errorOf([&] { http.Get(u"http://nao-existe.invalid/QarnServer/"_s); }),
+             u"Null Remote Address"_s);
     QCOMPARE(http.RemoteAddress(), 0u);
     QCOMPARE(log.connectionFailed, 0);
 }
 
-void TestHttp::transportFailures_data()
-{
+void TestHttp::transportFailures_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("error");
-    QTest::newRow("closed before the status line") << QByteArray() << u"Connection closed before the response"_s;
-    QTest::newRow("closed inside the header")
-        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 3\r\n") << u"Connection closed inside the response header"_s;
+    QTest::newRow("closed before the status line")
+        << QByteArray() << u"Connection closed before the response"_s;
+    QTest::newRow("closed inside the header") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 3\r\n")
+                                              << u"Connection closed inside the response header"_s;
     QTest::newRow("body shorter than Content-Length")
-        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\ncurto") << u"Response body shorter than its Content-Length"_s;
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\ncurto")
+        << u"Response body shorter than its Content-Length"_s;
     QTest::newRow("header line past its bound")
-        << "HTTP/1.0 200 OK\r\nX-Longo: " + QByteArray(TNMHTTP::kMaxHeaderLine, 'a') + "\r\n\r\n" << u"Line too long"_s;
+        << "HTTP/1.0 200 OK\r\nX-Longo: " + QByteArray(TNMHTTP::kMaxHeaderLine, 'a') + "\r\n\r\n"
+        << u"Line too long"_s;
     QByteArray many = "HTTP/1.0 200 OK\r\n";
     while (many.size() <= TNMHTTP::kMaxHeader)
         many += "X-Campo: " + QByteArray(1000, 'b') + "\r\n";
     QTest::newRow("header past its bound") << many + "\r\n" << u"Response header too large"_s;
 }
 
-void TestHttp::transportFailures()
-{
+void TestHttp::transportFailures() {
     QFETCH(QByteArray, reply);
     ScriptedPeer::Reply r;
     r.bytes = reply;
@@ -274,13 +273,31 @@ void TestHttp::transportFailures()
 
 // Replies put together from the pieces a broken server might send: every one
 // must end in a return or an Exception, with the connection closed.
-void TestHttp::garbledRepliesNeverCrash()
-{
-    const QList<QByteArray> pieces{"HTTP/1.0 ", "HTTP/1.1 200 OK", "302", "404", "301 Moved", " ", "\r", "\n",
-                                   "\r\n", "\r\n\r\n", QByteArray(1, '\0'), "Location: ", "Location: /x",
-                                   "LOCATION:", "Location: http://127.0.0.1:{PORT}/y", "Location: https://a/",
-                                   "Set-Cookie: ", "Set-Cookie: a=b", "Content-Length: 5", "Content-Length: -1",
-                                   "Content-Length: 99999999999999999999", ":", "\xff\xfe", "corpo"};
+void TestHttp::garbledRepliesNeverCrash() {
+    const QList<QByteArray> pieces{"HTTP/1.0 ",
+                                   "HTTP/1.1 200 OK",
+                                   "302",
+                                   "404",
+                                   "301 Moved",
+                                   " ",
+                                   "\r",
+                                   "\n",
+                                   "\r\n",
+                                   "\r\n\r\n",
+                                   QByteArray(1, '\0'),
+                                   "Location: ",
+                                   "Location: /x",
+                                   "LOCATION:",
+                                   "Location: http://127.0.0.1:{PORT}/y",
+                                   "Location: https://a/",
+                                   "Set-Cookie: ",
+                                   "Set-Cookie: a=b",
+                                   "Content-Length: 5",
+                                   "Content-Length: -1",
+                                   "Content-Length: 99999999999999999999",
+                                   ":",
+                                   "\xff\xfe",
+                                   "corpo"};
     QRandomGenerator random(20240501);
     for (int round = 0; round < 40; ++round) {
         QByteArray reply;
@@ -301,6 +318,8 @@ void TestHttp::garbledRepliesNeverCrash()
     }
 }
 
-QObject* newHttpTests() { return new TestHttp; }
+QObject* newHttpTests() {
+    return new TestHttp;
+}
 
 #include "tst_http.moc"

@@ -18,7 +18,9 @@ const QByteArray kAccept = "Accept: www/source, text/html, video/mpeg, image/jpe
 const QByteArray kContentType = "Content-type: application/x-www-form-urlencoded\r\n";
 const QStringList kUntouched{u"resposta anterior"_s};
 
-QString hostOf(const ScriptedPeer& peer) { return u"127.0.0.1:"_s + QString::number(peer.port()); }
+QString hostOf(const ScriptedPeer& peer) {
+    return u"127.0.0.1:"_s + QString::number(peer.port());
+}
 
 } // namespace
 
@@ -40,9 +42,9 @@ private:
     std::unique_ptr<SiteFixture> fx;
 };
 
-void TestSiteAccess::requestsOnTheWire()
-{
-    ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", "Ok\r\nJo\xe3o\r\n3\r\n")});
+void TestSiteAccess::requestsOnTheWire() {
+    ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"),
+                       ScriptedPeer::http(200, "OK", "Ok\r\nJo\xe3o\r\n3\r\n")});
     fx->setHost(hostOf(peer));
     MessageRecorder messages;
     QStringList lines = kUntouched;
@@ -57,13 +59,13 @@ void TestSiteAccess::requestsOnTheWire()
     QCOMPARE(cookie.size(), 66);
     const QList<QByteArray> requests = peer.requests();
     QCOMPARE(requests.size(), 2);
-    QCOMPARE(requests.at(0), "GET /QarnServer/ HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept + kContentType + "\r\n");
-    QCOMPARE(requests.at(1), "GET /QarnServer/Teste.php?A=1 HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept + "Cookie: "
-                                 + cookie + "\r\n" + kContentType + "\r\n");
+    QCOMPARE(requests.at(0),
+             "GET /QarnServer/ HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept + kContentType + "\r\n");
+    QCOMPARE(requests.at(1), "GET /QarnServer/Teste.php?A=1 HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept +
+                                 "Cookie: " + cookie + "\r\n" + kContentType + "\r\n");
 }
 
-void TestSiteAccess::unreachable_data()
-{
+void TestSiteAccess::unreachable_data() {
     QTest::addColumn<QByteArray>("probeReply");
     QTest::newRow("capital first letter") << ScriptedPeer::http(200, "OK", "Conectado").bytes;
     QTest::newRow("word with a line break") << ScriptedPeer::http(200, "OK", "conectado\r\n").bytes;
@@ -72,8 +74,7 @@ void TestSiteAccess::unreachable_data()
     QTest::newRow("probe cut short") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 9\r\n\r\nconec");
 }
 
-void TestSiteAccess::unreachable()
-{
+void TestSiteAccess::unreachable() {
     QFETCH(QByteArray, probeReply);
     ScriptedPeer::Reply r;
     r.bytes = probeReply;
@@ -90,8 +91,7 @@ void TestSiteAccess::unreachable()
     QVERIFY(!fx->session.Conectado);
 }
 
-void TestSiteAccess::serverDown()
-{
+void TestSiteAccess::serverDown() {
     fx->setHost(u"127.0.0.1:"_s + QString::number(ScriptedPeer::closedPort()));
     MessageRecorder messages;
     QStringList lines = kUntouched;
@@ -106,18 +106,17 @@ void TestSiteAccess::serverDown()
     QVERIFY(fx->session.FalhaHttp);
 }
 
-void TestSiteAccess::requestFails_data()
-{
+void TestSiteAccess::requestFails_data() {
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("error status") << ScriptedPeer::http(500, "Internal Server Error", "Ok\r\nfalhou").bytes;
     QTest::newRow("not found") << ScriptedPeer::http(404, "Not Found", "").bytes;
     QTest::newRow("body cut short") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 50\r\n\r\nOk\r\n");
     QTest::newRow("closed without answer") << QByteArray();
-    QTest::newRow("endless redirect") << ScriptedPeer::http(302, "Found", "", "Location: /QarnServer/x\r\n").bytes;
+    QTest::newRow("endless redirect")
+        << ScriptedPeer::http(302, "Found", "", "Location: /QarnServer/x\r\n").bytes;
 }
 
-void TestSiteAccess::requestFails()
-{
+void TestSiteAccess::requestFails() {
     QFETCH(QByteArray, reply);
     ScriptedPeer::Reply r;
     r.bytes = reply;
@@ -126,15 +125,15 @@ void TestSiteAccess::requestFails()
     MessageRecorder messages;
     QStringList lines = kUntouched;
     QVERIFY(!fx->access.GetSite(u"Teste.php"_s, lines));
-    QCOMPARE(messages.texts(), QStringList{u"Problema de Comunicação. Entre em contato com a Qarn Consultoria Ltda."_s});
+    QCOMPARE(messages.texts(),
+             QStringList{u"Problema de Comunicação. Entre em contato com a Qarn Consultoria Ltda."_s});
     QCOMPARE(lines, kUntouched);
     QCOMPARE(fx->wait.calls, (QStringList{u"show"_s, u"close"_s}));
     QVERIFY(fx->session.Conectado);
     QVERIFY(fx->session.FalhaHttp);
 }
 
-void TestSiteAccess::emptyBody()
-{
+void TestSiteAccess::emptyBody() {
     ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", "")});
     fx->setHost(hostOf(peer));
     MessageRecorder messages;
@@ -144,8 +143,7 @@ void TestSiteAccess::emptyBody()
     QCOMPARE(messages.texts(), QStringList());
 }
 
-void TestSiteAccess::proxyFromSettings()
-{
+void TestSiteAccess::proxyFromSettings() {
     ScriptedPeer proxy({ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", "Ok")});
     fx->setHost(u"servidor.invalid"_s);
     const ProfileFile ini = settings::iniFile();
@@ -158,7 +156,8 @@ void TestSiteAccess::proxyFromSettings()
     QCOMPARE(lines, QStringList{u"Ok"_s});
     const QList<QByteArray> requests = proxy.requests();
     QCOMPARE(requests.size(), 2);
-    QVERIFY(requests.at(0).startsWith("GET http://servidor.invalid/QarnServer/ HTTP/1.0\r\nProxy-Connection: Keep-Alive\r\n"));
+    QVERIFY(requests.at(0).startsWith(
+        "GET http://servidor.invalid/QarnServer/ HTTP/1.0\r\nProxy-Connection: Keep-Alive\r\n"));
     QVERIFY(requests.at(1).startsWith("GET http://servidor.invalid/QarnServer/Teste.php HTTP/1.0\r\n"));
 
     // ComProxy other than "1": direct again, so the unknown host is not found.
@@ -168,6 +167,8 @@ void TestSiteAccess::proxyFromSettings()
     QCOMPARE(proxy.connections(), 2);
 }
 
-QObject* newSiteAccessTests() { return new TestSiteAccess; }
+QObject* newSiteAccessTests() {
+    return new TestSiteAccess;
+}
 
 #include "tst_siteaccess.moc"

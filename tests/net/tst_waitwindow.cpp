@@ -15,8 +15,7 @@ private slots:
     void animatesWhileShown();
 };
 
-void TestWaitWindow::looksAsDesigned()
-{
+void TestWaitWindow::looksAsDesigned() {
     TFrmAguardeResposta w;
     QCOMPARE(w.windowTitle(), u"Aguarde"_s);
     const Qt::WindowFlags flags = w.windowFlags();
@@ -24,7 +23,8 @@ void TestWaitWindow::looksAsDesigned()
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
     QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
     QVERIFY(w.findChild<QLabel*>(u"Label1"_s));
-    QCOMPARE(w.findChild<QLabel*>(u"Label1"_s)->text(), u"Aguarde... Sistema processando e transferindo a informação."_s);
+    QCOMPARE(w.findChild<QLabel*>(u"Label1"_s)->text(),
+             u"Aguarde... Sistema processando e transferindo a informação."_s);
     QVERIFY(w.findChild<QLabel*>(u"Label1"_s)->wordWrap());
     QCOMPARE(w.Animate1()->size(), QSize(272, 60));
 
@@ -36,8 +36,7 @@ void TestWaitWindow::looksAsDesigned()
     QVERIFY(!w.isModal());
 }
 
-void TestWaitWindow::animatesWhileShown()
-{
+void TestWaitWindow::animatesWhileShown() {
     TFrmAguardeResposta w;
     QVERIFY(!w.Animate1()->isRunning());
     w.showWait();
@@ -56,6 +55,8 @@ void TestWaitWindow::animatesWhileShown()
     w.closeWait();
 }
 
-QObject* newWaitWindowTests() { return new TestWaitWindow; }
+QObject* newWaitWindowTests() {
+    return new TestWaitWindow;
+}
 
 #include "tst_waitwindow.moc"
