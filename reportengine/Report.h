@@ -38,6 +38,19 @@ class ReportGenerator;
 //     pageFooterOnLastPage. A report is printed even when empty: one page.
 // Each band's onBeforePrint runs just before that band prints and may
 // leave it out.
+//
+// A report window, in short:
+//   QuickRep1.page.paper = qre::PaperSize::Letter;
+//   qre::Band& header = QuickRep1.addBand(qre::BandKind::PageHeader, u"QRBand1"_s, 43.9);
+//   header.addShape(u"QRShape1"_s, qre::ShapeKind::Rectangle, {1.3, 0, 193.1, 3.7}).silverFill = true;
+//   header.onBeforePrint = [this](qre::Band& band, bool&) { ... };
+//   qre::Label& numero = QuickRep1.addBand(qre::BandKind::Detail, u"QRBand2"_s, 8.7)
+//                            .addLabel(u"LblSoliNumero"_s, {1.6, 0.3, 9.0, 3.4});
+//   numero.font = {u"Times New Roman"_s, 8.0, true, false};
+//   QuickRep1.onBeforePrint = [this](qre::Report&, bool& printReport) { ... };
+//   QuickRep1.onNeedData = [this](qre::Report& sender, bool& moreData) {
+//       ... sender.newPage(); sender.setCaption(u"LblSoliNumero"_s, cell); moreData = true; };
+//   QuickRep1.preview();
 class Report {
 public:
     Report();

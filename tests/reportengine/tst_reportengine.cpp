@@ -70,6 +70,7 @@ private slots:
     void pagination_data();
     void pagination();
     void callbackOrder();
+    void headerAndFooterFlagsOff();
     void headerShowsGroupOfForcedPage();
     void bandSuppressedTakesNoRoom();
     void cancelledReportHasNoPages();
@@ -192,6 +193,19 @@ void TestReportEngine::callbackOrder()
     QVERIFY(again);
     QCOMPARE(sample.log, expected);
     QCOMPARE(again->pages.size(), 2);
+}
+
+void TestReportEngine::headerAndFooterFlagsOff()
+{
+    SampleReport sample({{u"A"_s, u"1"_s}, {u"B"_s, u"2"_s}, {u"C"_s, u"3"_s}});
+    sample.report.page.pageHeaderOnFirstPage = false;
+    sample.report.page.pageFooterOnLastPage = false;
+    const std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    QCOMPARE(prepared->pages.size(), 3);
+    const QStringList expected{u"before"_s, u"need:1"_s, u"detail"_s, u"need:0"_s, u"footer"_s, u"header"_s,
+                               u"detail"_s, u"need:0"_s, u"footer"_s, u"header"_s, u"detail"_s, u"need:0"_s};
+    QCOMPARE(sample.log, expected);
 }
 
 void TestReportEngine::headerShowsGroupOfForcedPage()
