@@ -65,6 +65,7 @@ private slots:
     void repeatsAreBounded_data();
     void repeatsAreBounded();
     void silentPeerTimesOut();
+    void timeOutBoundsEachWait();
     void refusedConnection();
     void unresolvableName();
     void transportFailures_data();
@@ -215,6 +216,24 @@ void TestHttp::silentPeerTimesOut() {
     }
     QVERIFY2(clock.elapsed() >= 290 && clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!http.Connected());
+}
+
+void TestHttp::timeOutBoundsEachWait()
+{
+    // Four pieces of 17 bytes, 200 ms apart: the transaction takes longer
+    // than the time-out, but no single wait does.
+    ScriptedPeer::Reply r;
+    r.bytes = "HTTP/1.0 200 OK\r\nX-Um: 123456789\r\nX-Do: 123456789\r\n\r\nfim-do-corpo!\r\n";
+    r.chunkSize = 17;
+    r.chunkDelayMs = 200;
+    ScriptedPeer peer({r});
+    TNMHTTP http;
+    http.TimeOut = 350;
+    QElapsedTimer clock;
+    clock.start();
+    http.Get(base(peer.port()) + u"/"_s);
+    QVERIFY(clock.elapsed() > http.TimeOut);
+    QCOMPARE(http.Body, QByteArray("fim-do-corpo!\r\n"));
 }
 
 void TestHttp::refusedConnection() {
