@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cstdio>
+
 namespace demo {
 
 DemoServer::DemoServer(DemoService &service) : service_(service), http_(std::make_unique<httplib::Server>())
@@ -21,6 +23,16 @@ DemoServer::DemoServer(DemoService &service) : service_(service), http_(std::mak
 }
 
 DemoServer::~DemoServer() = default;
+
+void DemoServer::logRequests()
+{
+    // The path and status only: the query of a login carries the password digest.
+    http_->set_logger([](const httplib::Request &request, const httplib::Response &response) {
+        std::printf("%s %s %d %zu\n", request.method.c_str(), request.path.c_str(), response.status,
+                    response.body.size());
+        std::fflush(stdout);
+    });
+}
 
 int DemoServer::bind(int port)
 {

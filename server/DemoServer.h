@@ -17,6 +17,8 @@ public:
     explicit DemoServer(DemoService &service);
     ~DemoServer();
 
+    // Prints one line per request on standard output.
+    void logRequests();
     // Binds to the port (0 picks a free one); returns the port, or -1.
     int bind(int port);
     // Serves until stop() is called (from any thread); false on a failure.

@@ -37,7 +37,8 @@ DemoService::DemoService(const ServiceOptions &options) : packets_(options.packe
     if (!QFileInfo::exists(options.databaseFile))
         buildDatabase(options);
     db_ = std::make_unique<SqlDb>(options.databaseFile);
-    db_->exec("PRAGMA journal_mode = WAL");
+    db_->exec("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536;"
+              " PRAGMA mmap_size = 268435456");
     db_->scalar("SELECT COUNT(*) FROM meta"); // a file that is no sample database fails here
 }
 

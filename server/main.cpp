@@ -103,6 +103,7 @@ int main(int argc, char **argv)
     try {
         demo::DemoService service(args.service);
         demo::DemoServer server(service);
+        server.logRequests();
         const int port = server.bind(args.port);
         if (port < 0) {
             std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", args.port);
