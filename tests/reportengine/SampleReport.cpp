@@ -55,6 +55,7 @@ SampleReport::SampleReport(QList<QStringList> data) : rows(std::move(data))
     text.font = {u"Times New Roman"_s, 10.0, false, true};
     Label& lines = detail.addLabel(u"LblEndereco"_s, QRectF(90, 0.5, 60, 9));
     lines.wordWrap = true;
+    lines.autoStretch = true;
     Label& amount = detail.addLabel(u"LblValor"_s, QRectF(160, 0.5, 33, 4.2));
     amount.alignment = Qt::AlignRight;
     amount.font.bold = true;
