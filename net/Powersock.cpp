@@ -134,8 +134,10 @@ void TPowersock::Connect() {
         m_connected = true;
         return;
     }
-    if (started != sockerr::kInProgress)
+    if (started != sockerr::kInProgress) {
+        closeSocket(); // the next attempt starts on a fresh socket
         throw ESockError::fromCode(started);
+    }
 
     bool failed = false;
     {
@@ -144,8 +146,10 @@ void TPowersock::Connect() {
             int error = 0;
             const int slice = net::hasEventPump() ? kConnectSliceMs : pollSliceMs();
             const sockapi::Ready ready = sockapi::waitWritable(m_handle, slice, error);
-            if (ready == sockapi::Ready::Failed)
+            if (ready == sockapi::Ready::Failed) {
+                closeSocket();
                 throw ESockError::fromCode(error);
+            }
             if (ready == sockapi::Ready::Yes) {
                 failed = sockapi::connectError(m_handle) != 0;
                 m_connected = !failed;
@@ -156,6 +160,8 @@ void TPowersock::Connect() {
     }
     if (m_connected)
         return;
+    // A half-made connection is dropped, so the next attempt starts afresh.
+    closeSocket();
     if (OnConnectionFailed)
         OnConnectionFailed();
     if (m_timedOut)

@@ -218,8 +218,7 @@ void TestHttp::silentPeerTimesOut() {
     QVERIFY(!http.Connected());
 }
 
-void TestHttp::timeOutBoundsEachWait()
-{
+void TestHttp::timeOutBoundsEachWait() {
     // Four pieces of 17 bytes, 200 ms apart: the transaction takes longer
     // than the time-out, but no single wait does.
     ScriptedPeer::Reply r;

@@ -44,6 +44,7 @@ private slots:
     void listenAndAccept();
     void acceptCanceledByTimeOut();
     void disconnectAllowsReconnect();
+    void connectsAgainAfterAFailure();
 };
 
 void TestSocket::linesAndTransactions() {
@@ -185,6 +186,21 @@ void TestSocket::disconnectAllowsReconnect() {
     QCOMPARE(disconnects, 2);
     QCOMPARE(peer.connections(), 2);
     QCOMPARE(sockErrorOf([&] { s.ReadLn(); }), u"10057:Socket is not connected"_s);
+}
+
+void TestSocket::connectsAgainAfterAFailure() {
+    ScriptedPeer::Reply reply;
+    reply.readRequest = false;
+    reply.bytes = "pronto\r\n";
+    ScriptedPeer peer({reply});
+    TPowersock s;
+    int failures = 0;
+    s.OnConnectionFailed = [&] { ++failures; };
+    QCOMPARE(sockErrorOf([&] { connectTo(s, ScriptedPeer::closedPort()); }), u"Connection Failed"_s);
+    QCOMPARE(failures, 1);
+    QVERIFY(!s.Connected());
+    connectTo(s, peer.port());
+    QCOMPARE(s.ReadLn(), QByteArray("pronto\r\n"));
 }
 
 QObject* newSocketTests() {
