@@ -17,8 +17,7 @@ namespace {
 
 const QColor kSilver(192, 192, 192);
 
-QPen shapePen(const PageItem& item, double dotsPerMm)
-{
+QPen shapePen(const PageItem& item, double dotsPerMm) {
     QPen pen(Qt::black, std::max(0.0, double(item.pen) * dotsPerMm));
     pen.setStyle(item.flags & PageItem::Dotted ? Qt::DotLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
@@ -26,23 +25,21 @@ QPen shapePen(const PageItem& item, double dotsPerMm)
     return pen;
 }
 
-QRectF deviceRect(const PageItem& item, double dotsPerMm)
-{
+QRectF deviceRect(const PageItem& item, double dotsPerMm) {
     return QRectF(item.x * dotsPerMm, item.y * dotsPerMm, item.w * dotsPerMm, item.h * dotsPerMm);
 }
 
-QPageLayout pageLayoutFor(QSizeF paperMm)
-{
+QPageLayout pageLayoutFor(QSizeF paperMm) {
     const bool landscape = paperMm.width() > paperMm.height();
     const QSizeF portrait = landscape ? paperMm.transposed() : paperMm;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
 }
 
 } // namespace
 
-void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIndex, double dotsPerMm)
-{
+void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIndex, double dotsPerMm) {
     if (pageIndex < 0 || pageIndex >= report.pages.size())
         return;
     const PreparedPage& page = report.pages.at(pageIndex);
@@ -109,8 +106,7 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
     painter.restore();
 }
 
-QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
-{
+QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi) {
     if (pageIndex < 0 || pageIndex >= report.pages.size())
         return {};
     const double dotsPerMm = dpi / 25.4;
@@ -128,8 +124,7 @@ QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
     return image;
 }
 
-bool writePdf(const PreparedReport& report, const QString& path, QString* error)
-{
+bool writePdf(const PreparedReport& report, const QString& path, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -11,26 +11,24 @@
 namespace qre {
 
 namespace {
-constexpr int kDeskMargin = 12;  // logical pixels around the page
+constexpr int kDeskMargin = 12; // logical pixels around the page
 constexpr double kMinFactor = 0.1;
 constexpr double kMaxFactor = 8.0;
 constexpr double kStep = 1.25;
 } // namespace
 
-PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent)
-{
+PageView::PageView(QWidget* parent)
+    : QAbstractScrollArea(parent) {
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PageView::setReport(const PreparedReport* report)
-{
+void PageView::setReport(const PreparedReport* report) {
     m_report = report;
     setPage(0);
 }
 
-void PageView::setPage(qsizetype index)
-{
+void PageView::setPage(qsizetype index) {
     const qsizetype count = m_report ? m_report->pages.size() : 0;
     m_page = std::clamp<qsizetype>(index, 0, std::max<qsizetype>(0, count - 1));
     updateScrollBars();
@@ -38,35 +36,35 @@ void PageView::setPage(qsizetype index)
     viewport()->update();
 }
 
-void PageView::setZoomMode(ZoomMode mode)
-{
+void PageView::setZoomMode(ZoomMode mode) {
     if (mode == ZoomMode::Factor && m_mode != ZoomMode::Factor)
-        m_factor = zoomFactor();  // keep the size on screen
+        m_factor = zoomFactor(); // keep the size on screen
     m_mode = mode;
     updateScrollBars();
     viewport()->update();
     emit zoomChanged();
 }
 
-void PageView::setZoomFactor(double factor)
-{
+void PageView::setZoomFactor(double factor) {
     m_factor = std::clamp(factor, kMinFactor, kMaxFactor);
     m_mode = ZoomMode::Factor;
     setZoomMode(ZoomMode::Factor);
 }
 
-void PageView::zoomIn() { setZoomFactor(zoomFactor() * kStep); }
-void PageView::zoomOut() { setZoomFactor(zoomFactor() / kStep); }
+void PageView::zoomIn() {
+    setZoomFactor(zoomFactor() * kStep);
+}
+void PageView::zoomOut() {
+    setZoomFactor(zoomFactor() / kStep);
+}
 
-QSizeF PageView::paperMm() const
-{
+QSizeF PageView::paperMm() const {
     if (!m_report || m_report->pages.isEmpty())
         return QSizeF(210, 297);
     return m_report->pages.at(m_page).paperMm;
 }
 
-double PageView::zoomFactor() const
-{
+double PageView::zoomFactor() const {
     const double realDotsPerMm = logicalDpiX() / 25.4;
     const QSizeF paper = paperMm();
     const double width = std::max(1, viewport()->width() - 2 * kDeskMargin);
@@ -82,10 +80,11 @@ double PageView::zoomFactor() const
     return m_factor;
 }
 
-double PageView::dotsPerMm() const { return zoomFactor() * logicalDpiX() / 25.4; }
+double PageView::dotsPerMm() const {
+    return zoomFactor() * logicalDpiX() / 25.4;
+}
 
-void PageView::updateScrollBars()
-{
+void PageView::updateScrollBars() {
     const QSizeF paper = paperMm() * dotsPerMm();
     const int width = qCeil(paper.width()) + 2 * kDeskMargin;
     const int height = qCeil(paper.height()) + 2 * kDeskMargin;
@@ -96,8 +95,7 @@ void PageView::updateScrollBars()
     verticalScrollBar()->setSingleStep(std::max(20, viewport()->height() / 20));
 }
 
-void PageView::paintEvent(QPaintEvent*)
-{
+void PageView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
     if (!m_report || m_report->pages.isEmpty())
@@ -106,11 +104,11 @@ void PageView::paintEvent(QPaintEvent*)
     const QSizeF size = paperMm() * scale;
     // Centred when narrower than the viewport, else scrolled.
     const double left = size.width() + 2 * kDeskMargin <= viewport()->width()
-        ? (viewport()->width() - size.width()) / 2
-        : kDeskMargin - horizontalScrollBar()->value();
+                            ? (viewport()->width() - size.width()) / 2
+                            : kDeskMargin - horizontalScrollBar()->value();
     const double top = size.height() + 2 * kDeskMargin <= viewport()->height()
-        ? (viewport()->height() - size.height()) / 2
-        : kDeskMargin - verticalScrollBar()->value();
+                           ? (viewport()->height() - size.height()) / 2
+                           : kDeskMargin - verticalScrollBar()->value();
     const QRectF paper(QPointF(left, top), size);
     painter.fillRect(paper.translated(3, 3), QColor(64, 64, 64));
     painter.fillRect(paper, Qt::white);
@@ -122,14 +120,12 @@ void PageView::paintEvent(QPaintEvent*)
     paintPage(painter, *m_report, m_page, scale);
 }
 
-void PageView::resizeEvent(QResizeEvent* event)
-{
+void PageView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
 }
 
-void PageView::wheelEvent(QWheelEvent* event)
-{
+void PageView::wheelEvent(QWheelEvent* event) {
     if (event->modifiers() & Qt::ControlModifier) {
         const int delta = event->angleDelta().y();
         if (delta > 0)

@@ -19,15 +19,15 @@ public:
 
     // The report is not owned and must outlive its use here.
     void setReport(const PreparedReport* report);
-    void setPage(qsizetype index);  // clamped; scrolls to the page's top
+    void setPage(qsizetype index); // clamped; scrolls to the page's top
     qsizetype page() const { return m_page; }
 
     void setZoomMode(ZoomMode mode);
-    void setZoomFactor(double factor);  // 1.0 is the paper's real size
+    void setZoomFactor(double factor); // 1.0 is the paper's real size
     void zoomIn();
     void zoomOut();
     ZoomMode zoomMode() const { return m_mode; }
-    double zoomFactor() const;  // the factor in effect, whatever the mode
+    double zoomFactor() const; // the factor in effect, whatever the mode
 
 signals:
     void zoomChanged();
@@ -39,7 +39,7 @@ protected:
 
 private:
     QSizeF paperMm() const;
-    double dotsPerMm() const;  // logical pixels per mm at the zoom in effect
+    double dotsPerMm() const; // logical pixels per mm at the zoom in effect
     void updateScrollBars();
 
     const PreparedReport* m_report = nullptr;

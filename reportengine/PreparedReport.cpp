@@ -2,8 +2,7 @@
 
 namespace qre {
 
-void PreparedPage::addText(float x, float baseline, float width, quint16 font, QStringView line)
-{
+void PreparedPage::addText(float x, float baseline, float width, quint16 font, QStringView line) {
     PageItem item;
     item.kind = PageItem::Text;
     item.font = font;

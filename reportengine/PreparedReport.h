@@ -27,41 +27,38 @@ struct PreparedFont {
 
 struct PageItem {
     enum Kind : quint8 {
-        Text,       // one line: x left, y baseline, w measured width, h unused
-        ClipRect,   // the next Text item is clipped to x, y, w, h
-        Rectangle,  // x, y, w, h; flag SilverFill
-        Line,       // from (x, y) to (x + w, y + h)
-        Picture,    // x, y, w, h; ref = index into PreparedReport::images
+        Text,      // one line: x left, y baseline, w measured width, h unused
+        ClipRect,  // the next Text item is clipped to x, y, w, h
+        Rectangle, // x, y, w, h; flag SilverFill
+        Line,      // from (x, y) to (x + w, y + h)
+        Picture,   // x, y, w, h; ref = index into PreparedReport::images
     };
     enum Flag : quint8 { SilverFill = 1, Dotted = 2 };
 
     Kind kind = Text;
     quint8 flags = 0;
-    quint16 font = 0;  // Text: index into PreparedReport::fonts
+    quint16 font = 0; // Text: index into PreparedReport::fonts
     float x = 0, y = 0, w = 0, h = 0;
-    float pen = 0;        // shapes: pen width in mm
-    quint32 ref = 0;      // Text: offset into PreparedPage::text; Picture: image index
-    quint32 length = 0;   // Text: number of UTF-16 units
+    float pen = 0;      // shapes: pen width in mm
+    quint32 ref = 0;    // Text: offset into PreparedPage::text; Picture: image index
+    quint32 length = 0; // Text: number of UTF-16 units
 
     friend bool operator==(const PageItem&, const PageItem&) = default;
 };
 
 struct PreparedPage {
     QSizeF paperMm;
-    QList<PageItem> items;  // in drawing order
-    QString text;           // the texts of all Text items, back to back
+    QList<PageItem> items; // in drawing order
+    QString text;          // the texts of all Text items, back to back
 
-    QStringView textOf(const PageItem& item) const
-    {
-        return QStringView(text).mid(item.ref, item.length);
-    }
+    QStringView textOf(const PageItem& item) const { return QStringView(text).mid(item.ref, item.length); }
     void addText(float x, float baseline, float width, quint16 font, QStringView line);
 };
 
 struct PreparedReport {
     QList<PreparedPage> pages;
     QList<PreparedFont> fonts;
-    QList<QImage> images;  // each picture once
+    QList<QImage> images; // each picture once
 
     bool isEmpty() const { return pages.isEmpty(); }
 };

@@ -27,20 +27,21 @@ namespace {
 const QString kQrpFilter = u"Prepared report (*.QRP *.qrp)"_s;
 const QString kPdfFilter = u"PDF file (*.pdf *.PDF)"_s;
 
-QPageLayout printerLayoutFor(QSizeF paperMm)
-{
+QPageLayout printerLayoutFor(QSizeF paperMm) {
     const bool landscape = paperMm.width() > paperMm.height();
     const QSizeF portrait = landscape ? paperMm.transposed() : paperMm;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
 }
 
 } // namespace
 
 PreviewDialog::PreviewDialog(PreparedReport report, Regenerate regenerate, QWidget* parent)
-    : QDialog(parent), m_report(std::move(report)), m_regenerate(std::move(regenerate)),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
+    : QDialog(parent)
+    , m_report(std::move(report))
+    , m_regenerate(std::move(regenerate))
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setWindowTitle(u"Preview"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
@@ -62,10 +63,11 @@ PreviewDialog::PreviewDialog(PreparedReport report, Regenerate regenerate, QWidg
 
 PreviewDialog::~PreviewDialog() = default;
 
-void PreviewDialog::createActions()
-{
-    const auto add = [this](const QString& text, QStyle::StandardPixmap icon, const QKeySequence& key, auto slot) {
-        auto* action = new QAction(icon == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(icon), text, this);
+void PreviewDialog::createActions() {
+    const auto add = [this](const QString& text, QStyle::StandardPixmap icon, const QKeySequence& key,
+                            auto slot) {
+        auto* action =
+            new QAction(icon == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(icon), text, this);
         if (!key.isEmpty())
             action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -73,24 +75,32 @@ void PreviewDialog::createActions()
         addAction(action);
         return action;
     };
-    m_first = add(u"First page"_s, QStyle::SP_MediaSkipBackward, QKeySequence(Qt::Key_Home), &PreviewDialog::firstPage);
-    m_previous = add(u"Previous page"_s, QStyle::SP_MediaSeekBackward, QKeySequence(Qt::Key_PageUp), &PreviewDialog::previousPage);
-    m_next = add(u"Next page"_s, QStyle::SP_MediaSeekForward, QKeySequence(Qt::Key_PageDown), &PreviewDialog::nextPage);
-    m_last = add(u"Last page"_s, QStyle::SP_MediaSkipForward, QKeySequence(Qt::Key_End), &PreviewDialog::lastPage);
-    m_wholePage = add(u"Whole page"_s, QStyle::SP_CustomBase, {}, [this] { m_view->setZoomMode(PageView::ZoomMode::WholePage); });
-    m_pageWidth = add(u"Page width"_s, QStyle::SP_CustomBase, {}, [this] { m_view->setZoomMode(PageView::ZoomMode::PageWidth); });
-    m_actualSize = add(u"100 %"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_0), [this] { m_view->setZoomFactor(1.0); });
+    m_first = add(u"First page"_s, QStyle::SP_MediaSkipBackward, QKeySequence(Qt::Key_Home),
+                  &PreviewDialog::firstPage);
+    m_previous = add(u"Previous page"_s, QStyle::SP_MediaSeekBackward, QKeySequence(Qt::Key_PageUp),
+                     &PreviewDialog::previousPage);
+    m_next = add(u"Next page"_s, QStyle::SP_MediaSeekForward, QKeySequence(Qt::Key_PageDown),
+                 &PreviewDialog::nextPage);
+    m_last =
+        add(u"Last page"_s, QStyle::SP_MediaSkipForward, QKeySequence(Qt::Key_End), &PreviewDialog::lastPage);
+    m_wholePage = add(u"Whole page"_s, QStyle::SP_CustomBase, {},
+                      [this] { m_view->setZoomMode(PageView::ZoomMode::WholePage); });
+    m_pageWidth = add(u"Page width"_s, QStyle::SP_CustomBase, {},
+                      [this] { m_view->setZoomMode(PageView::ZoomMode::PageWidth); });
+    m_actualSize = add(u"100 %"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_0),
+                       [this] { m_view->setZoomFactor(1.0); });
     m_zoomIn = add(u"Zoom in"_s, QStyle::SP_CustomBase, QKeySequence::ZoomIn, [this] { m_view->zoomIn(); });
-    m_zoomOut = add(u"Zoom out"_s, QStyle::SP_CustomBase, QKeySequence::ZoomOut, [this] { m_view->zoomOut(); });
-    m_print = add(u"Print"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::print);
+    m_zoomOut =
+        add(u"Zoom out"_s, QStyle::SP_CustomBase, QKeySequence::ZoomOut, [this] { m_view->zoomOut(); });
+    m_print =
+        add(u"Print"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::print);
     m_setup = add(u"Printer setup"_s, QStyle::SP_CustomBase, {}, &PreviewDialog::printerSetup);
     m_save = add(u"Save Report"_s, QStyle::SP_CustomBase, QKeySequence::Save, &PreviewDialog::saveReport);
     m_load = add(u"Load Report"_s, QStyle::SP_CustomBase, QKeySequence::Open, &PreviewDialog::loadReport);
     m_close = add(u"Close"_s, QStyle::SP_CustomBase, {}, &QDialog::reject);
 }
 
-QToolBar* PreviewDialog::createToolBar()
-{
+QToolBar* PreviewDialog::createToolBar() {
     auto* bar = new QToolBar(this);
     // Navigation shows its icons (names in the tool tips), the other commands their names.
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -119,22 +129,30 @@ QToolBar* PreviewDialog::createToolBar()
     return bar;
 }
 
-qsizetype PreviewDialog::currentPage() const { return m_view->page(); }
+qsizetype PreviewDialog::currentPage() const {
+    return m_view->page();
+}
 
-void PreviewDialog::goToPage(qsizetype index)
-{
+void PreviewDialog::goToPage(qsizetype index) {
     if (index != m_view->page())
         m_view->setPage(index);
     updateNavigation();
 }
 
-void PreviewDialog::firstPage() { goToPage(0); }
-void PreviewDialog::previousPage() { goToPage(currentPage() - 1); }
-void PreviewDialog::nextPage() { goToPage(currentPage() + 1); }
-void PreviewDialog::lastPage() { goToPage(m_report.pages.size() - 1); }
+void PreviewDialog::firstPage() {
+    goToPage(0);
+}
+void PreviewDialog::previousPage() {
+    goToPage(currentPage() - 1);
+}
+void PreviewDialog::nextPage() {
+    goToPage(currentPage() + 1);
+}
+void PreviewDialog::lastPage() {
+    goToPage(m_report.pages.size() - 1);
+}
 
-void PreviewDialog::updateNavigation()
-{
+void PreviewDialog::updateNavigation() {
     const qsizetype count = m_report.pages.size();
     const qsizetype page = currentPage();
     m_first->setEnabled(page > 0);
@@ -144,22 +162,24 @@ void PreviewDialog::updateNavigation()
     const QSignalBlocker blocker(m_pageBox);
     m_pageBox->setRange(1, int(std::max<qsizetype>(1, count)));
     m_pageBox->setValue(int(page + 1));
-    m_pageLabel->setText(u"Page %1 of %2   %3 %"_s.arg(page + 1).arg(count).arg(qRound(m_view->zoomFactor() * 100)));
+    m_pageLabel->setText(
+        u"Page %1 of %2   %3 %"_s.arg(page + 1).arg(count).arg(qRound(m_view->zoomFactor() * 100)));
 }
 
-bool PreviewDialog::printerSetupEnabled() const { return m_setup->isEnabled(); }
+bool PreviewDialog::printerSetupEnabled() const {
+    return m_setup->isEnabled();
+}
 
-bool PreviewDialog::saveTo(const QString& path, FileType type)
-{
+bool PreviewDialog::saveTo(const QString& path, FileType type) {
     QString error;
-    const bool saved = type == FileType::Pdf ? writePdf(m_report, path, &error) : saveQrp(m_report, path, &error);
+    const bool saved =
+        type == FileType::Pdf ? writePdf(m_report, path, &error) : saveQrp(m_report, path, &error);
     if (!saved)
         msg::error(u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), error));
     return saved;
 }
 
-bool PreviewDialog::loadFrom(const QString& path)
-{
+bool PreviewDialog::loadFrom(const QString& path) {
     PreparedReport loaded;
     QString message;
     const QrpError result = loadQrp(path, loaded, &message);
@@ -181,8 +201,7 @@ bool PreviewDialog::loadFrom(const QString& path)
     return true;
 }
 
-bool PreviewDialog::printTo(QPrinter& printer)
-{
+bool PreviewDialog::printTo(QPrinter& printer) {
     std::optional<PreparedReport> fresh;
     if (m_regenerate) {
         fresh = m_regenerate();
@@ -220,8 +239,7 @@ bool PreviewDialog::printTo(QPrinter& printer)
     return painter.end();
 }
 
-void PreviewDialog::print()
-{
+void PreviewDialog::print() {
     if (!m_print->isEnabled())
         return;
     QPrintDialog dialog(m_printer.get(), this);
@@ -233,8 +251,7 @@ void PreviewDialog::print()
         printTo(*m_printer);
 }
 
-void PreviewDialog::printerSetup()
-{
+void PreviewDialog::printerSetup() {
     if (!m_setup->isEnabled())
         return;
     // The printer chosen here is the one print() offers; paper and margins
@@ -245,8 +262,7 @@ void PreviewDialog::printerSetup()
     dialog.exec();
 }
 
-void PreviewDialog::saveReport()
-{
+void PreviewDialog::saveReport() {
     QFileDialog dialog(this, u"Save report"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -258,12 +274,12 @@ void PreviewDialog::saveReport()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    const bool pdf = dialog.selectedNameFilter() == kPdfFilter || path.endsWith(u".pdf"_s, Qt::CaseInsensitive);
+    const bool pdf =
+        dialog.selectedNameFilter() == kPdfFilter || path.endsWith(u".pdf"_s, Qt::CaseInsensitive);
     saveTo(path, pdf ? FileType::Pdf : FileType::PreparedReport);
 }
 
-void PreviewDialog::loadReport()
-{
+void PreviewDialog::loadReport() {
     QFileDialog dialog(this, u"Load report"_s);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Any name may be typed: a missing file gets its own message.

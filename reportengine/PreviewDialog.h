@@ -32,10 +32,10 @@ public:
     ~PreviewDialog() override;
 
     const PreparedReport& report() const { return m_report; }
-    qsizetype currentPage() const;  // from 0
+    qsizetype currentPage() const; // from 0
     PageView* pageView() const { return m_view; }
 
-    void goToPage(qsizetype index);  // from 0, clamped
+    void goToPage(qsizetype index); // from 0, clamped
 
     // The commands of the toolbar, without their file or printer dialogs.
     enum class FileType { PreparedReport, Pdf };
@@ -54,10 +54,10 @@ public slots:
     void previousPage();
     void nextPage();
     void lastPage();
-    void print();          // the print dialog, then printTo()
-    void printerSetup();   // the printer dialog, keeping the choice for print()
-    void saveReport();     // "Save report" dialog, then saveTo()
-    void loadReport();     // "Load report" dialog, then loadFrom()
+    void print();        // the print dialog, then printTo()
+    void printerSetup(); // the printer dialog, keeping the choice for print()
+    void saveReport();   // "Save report" dialog, then saveTo()
+    void loadReport();   // "Load report" dialog, then loadFrom()
 
 private:
     void createActions();

@@ -27,21 +27,30 @@ constexpr quint32 kMaxFonts = 65535;
 class Writer {
 public:
     void bytes(const QByteArray& b) { m_data.append(b); }
-    template<typename T> void number(T value)
-    {
+    template <typename T> void number(T value) {
         char raw[sizeof(T)];
         qToBigEndian(value, raw);
         m_data.append(raw, sizeof(T));
     }
-    void f32(float value) { quint32 bits; std::memcpy(&bits, &value, 4); number(bits); }
-    void f64(double value) { quint64 bits; std::memcpy(&bits, &value, 8); number(bits); }
-    void string(const QString& text)
-    {
+    void f32(float value) {
+        quint32 bits;
+        std::memcpy(&bits, &value, 4);
+        number(bits);
+    }
+    void f64(double value) {
+        quint64 bits;
+        std::memcpy(&bits, &value, 8);
+        number(bits);
+    }
+    void string(const QString& text) {
         number(quint32(text.size()));
         for (QChar c : text)
             number(quint16(c.unicode()));
     }
-    void blob(const QByteArray& b) { number(quint32(b.size())); m_data.append(b); }
+    void blob(const QByteArray& b) {
+        number(quint32(b.size()));
+        m_data.append(b);
+    }
     QByteArray& data() { return m_data; }
 
 private:
@@ -51,36 +60,43 @@ private:
 // Reads from untrusted bytes; once a read fails, every later read fails too.
 class Reader {
 public:
-    explicit Reader(const QByteArray& data) : m_data(data) {}
+    explicit Reader(const QByteArray& data)
+        : m_data(data) {}
 
     bool ok() const { return m_ok; }
     qsizetype remaining() const { return m_data.size() - m_pos; }
-    bool take(qsizetype count, const char** out)
-    {
+    bool take(qsizetype count, const char** out) {
         if (!m_ok || count < 0 || count > remaining())
             return m_ok = false;
         *out = m_data.constData() + m_pos;
         m_pos += count;
         return true;
     }
-    template<typename T> T number()
-    {
+    template <typename T> T number() {
         const char* raw = nullptr;
         return take(sizeof(T), &raw) ? qFromBigEndian<T>(raw) : T{};
     }
-    float f32() { const quint32 bits = number<quint32>(); float v; std::memcpy(&v, &bits, 4); return v; }
-    double f64() { const quint64 bits = number<quint64>(); double v; std::memcpy(&v, &bits, 8); return v; }
+    float f32() {
+        const quint32 bits = number<quint32>();
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
+    double f64() {
+        const quint64 bits = number<quint64>();
+        double v;
+        std::memcpy(&v, &bits, 8);
+        return v;
+    }
     // A count of things each at least unitBytes long: refused when the rest
     // of the file cannot hold that many.
-    quint32 count(qsizetype unitBytes)
-    {
+    quint32 count(qsizetype unitBytes) {
         const quint32 n = number<quint32>();
         if (m_ok && qsizetype(n) > remaining() / unitBytes)
             m_ok = false;
         return m_ok ? n : 0;
     }
-    QString string()
-    {
+    QString string() {
         const quint32 n = count(2);
         const char* raw = nullptr;
         if (!take(qsizetype(n) * 2, &raw))
@@ -90,8 +106,7 @@ public:
             text[i] = QChar(qFromBigEndian<quint16>(raw + 2 * i));
         return text;
     }
-    QByteArray blob()
-    {
+    QByteArray blob() {
         const quint32 n = count(1);
         const char* raw = nullptr;
         return take(n, &raw) ? QByteArray(raw, n) : QByteArray();
@@ -104,10 +119,11 @@ private:
     bool m_ok = true;
 };
 
-bool finite(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinateMm; }
+bool finite(float v) {
+    return std::isfinite(v) && std::fabs(v) <= kMaxCoordinateMm;
+}
 
-bool readItem(Reader& in, const PreparedReport& report, const PreparedPage& page, PageItem& item)
-{
+bool readItem(Reader& in, const PreparedReport& report, const PreparedPage& page, PageItem& item) {
     const quint8 kind = in.number<quint8>();
     item.flags = in.number<quint8>();
     item.font = in.number<quint16>();
@@ -125,8 +141,8 @@ bool readItem(Reader& in, const PreparedReport& report, const PreparedPage& page
         return false;
     switch (item.kind) {
     case PageItem::Text:
-        return item.font < report.fonts.size() && item.ref <= quint64(page.text.size())
-            && quint64(item.ref) + item.length <= quint64(page.text.size());
+        return item.font < report.fonts.size() && item.ref <= quint64(page.text.size()) &&
+               quint64(item.ref) + item.length <= quint64(page.text.size());
     case PageItem::Picture:
         return item.ref < quint32(report.images.size());
     default:
@@ -134,8 +150,7 @@ bool readItem(Reader& in, const PreparedReport& report, const PreparedPage& page
     }
 }
 
-bool readPage(Reader& in, const PreparedReport& report, PreparedPage& page)
-{
+bool readPage(Reader& in, const PreparedReport& report, PreparedPage& page) {
     const double width = in.f64();
     const double height = in.f64();
     if (!(width > 0 && width <= kMaxPaperMm && height > 0 && height <= kMaxPaperMm))
@@ -155,8 +170,7 @@ bool readPage(Reader& in, const PreparedReport& report, PreparedPage& page)
     return true;
 }
 
-QrpError decodeBody(Reader& in, PreparedReport& report)
-{
+QrpError decodeBody(Reader& in, PreparedReport& report) {
     const quint32 fonts = in.count(4 + 8 + 1);
     if (!in.ok() || fonts > kMaxFonts)
         return QrpError::Damaged;
@@ -202,8 +216,7 @@ QrpError decodeBody(Reader& in, PreparedReport& report)
 
 } // namespace
 
-QByteArray encodeQrp(const PreparedReport& report)
-{
+QByteArray encodeQrp(const PreparedReport& report) {
     Writer out;
     out.bytes(kMagic);
     out.number(kQrpVersion);
@@ -244,8 +257,7 @@ QByteArray encodeQrp(const PreparedReport& report)
     return out.data();
 }
 
-QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out)
-{
+QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out) {
     if (!bytes.startsWith(kMagic))
         return QrpError::Damaged;
     Reader in(bytes);
@@ -265,8 +277,7 @@ QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out)
     return result;
 }
 
-bool saveQrp(const PreparedReport& report, const QString& path, QString* error)
-{
+bool saveQrp(const PreparedReport& report, const QString& path, QString* error) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(encodeQrp(report)) >= 0 && file.commit())
         return true;
@@ -275,8 +286,7 @@ bool saveQrp(const PreparedReport& report, const QString& path, QString* error)
     return false;
 }
 
-QrpError loadQrp(const QString& path, PreparedReport& out, QString* message)
-{
+QrpError loadQrp(const QString& path, PreparedReport& out, QString* message) {
     const QString shown = QDir::toNativeSeparators(path);
     QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
@@ -285,7 +295,7 @@ QrpError loadQrp(const QString& path, PreparedReport& out, QString* message)
         return QrpError::NotFound;
     }
     QFile file(path);
-    constexpr qint64 kMaxFileBytes = qint64(1) << 30;  // far beyond any report's pages
+    constexpr qint64 kMaxFileBytes = qint64(1) << 30; // far beyond any report's pages
     if (info.size() > kMaxFileBytes) {
         if (message)
             *message = u"The file \"%1\" is not a saved report, or it is damaged."_s.arg(shown);
@@ -301,7 +311,9 @@ QrpError loadQrp(const QString& path, PreparedReport& out, QString* message)
         if (result == QrpError::Damaged)
             *message = u"The file \"%1\" is not a saved report, or it is damaged."_s.arg(shown);
         else if (result == QrpError::NewerVersion)
-            *message = u"The file \"%1\" was saved by a newer version of the program and cannot be opened."_s.arg(shown);
+            *message =
+                u"The file \"%1\" was saved by a newer version of the program and cannot be opened."_s.arg(
+                    shown);
         else
             message->clear();
     }

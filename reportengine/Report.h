@@ -59,13 +59,13 @@ public:
     Report& operator=(const Report&) = delete;
 
     PageSetup page;
-    QString title;  // the preview's window title
+    QString title; // the preview's window title
 
     // One band of each kind is printed; the reference stays valid for the
     // report's life.
     Band& addBand(BandKind kind, const QString& name, double heightMm);
     Band* band(BandKind kind);
-    Band* band(const QString& name);  // without regard to case
+    Band* band(const QString& name); // without regard to case
     const std::vector<std::unique_ptr<Band>>& bands() const { return m_bands; }
 
     // Elements of any band by name, without regard to case; nullptr when
@@ -99,11 +99,11 @@ public:
     void preview(QWidget* parent = nullptr);
 
 private:
-    template<typename T> T* findElement(const QString& name);
+    template <typename T> T* findElement(const QString& name);
 
     std::vector<std::unique_ptr<Band>> m_bands;
-    QHash<QString, std::pair<size_t, size_t>> m_elementIndex;  // lower-case name -> band, element
-    ReportGenerator* m_generator = nullptr;  // set while generating
+    QHash<QString, std::pair<size_t, size_t>> m_elementIndex; // lower-case name -> band, element
+    ReportGenerator* m_generator = nullptr;                   // set while generating
 };
 
 } // namespace qre

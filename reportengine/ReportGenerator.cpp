@@ -7,13 +7,14 @@
 namespace qre {
 
 namespace {
-constexpr double kSlack = 1e-6;  // mm; an exact fit fits
+constexpr double kSlack = 1e-6; // mm; an exact fit fits
 } // namespace
 
-ReportGenerator::ReportGenerator(Report& report, PreparedReport& out) : m_report(report), m_out(out) {}
+ReportGenerator::ReportGenerator(Report& report, PreparedReport& out)
+    : m_report(report)
+    , m_out(out) {}
 
-bool ReportGenerator::run()
-{
+bool ReportGenerator::run() {
     bool printReport = true;
     if (m_report.onBeforePrint)
         m_report.onBeforePrint(m_report, printReport);
@@ -34,13 +35,12 @@ bool ReportGenerator::run()
             printDetail(m_report.band(BandKind::Detail));
         }
     }
-    ensurePage();  // printed even when empty
+    ensurePage(); // printed even when empty
     endPage(true);
     return true;
 }
 
-void ReportGenerator::newPageRequested()
-{
+void ReportGenerator::newPageRequested() {
     if (!m_inNeedData)
         return;
     if (m_pageOpen)
@@ -48,14 +48,12 @@ void ReportGenerator::newPageRequested()
     beginPage();
 }
 
-void ReportGenerator::ensurePage()
-{
+void ReportGenerator::ensurePage() {
     if (!m_pageOpen)
         beginPage();
 }
 
-void ReportGenerator::beginPage()
-{
+void ReportGenerator::beginPage() {
     const bool firstPage = m_out.pages.isEmpty();
     PreparedPage page;
     page.paperMm = m_report.page.paperSizeMm();
@@ -71,8 +69,7 @@ void ReportGenerator::beginPage()
     m_columnUsed = false;
 }
 
-void ReportGenerator::endPage(bool last)
-{
+void ReportGenerator::endPage(bool last) {
     Band* footer = m_report.band(BandKind::PageFooter);
     if (footer && (!last || m_report.page.pageFooterOnLastPage) && bandWanted(footer)) {
         const BandLayout layout = layoutBand(*footer);
@@ -83,8 +80,7 @@ void ReportGenerator::endPage(bool last)
     m_pageOpen = false;
 }
 
-bool ReportGenerator::bandWanted(Band* band)
-{
+bool ReportGenerator::bandWanted(Band* band) {
     if (!band)
         return false;
     bool printBand = true;
@@ -93,8 +89,7 @@ bool ReportGenerator::bandWanted(Band* band)
     return printBand;
 }
 
-void ReportGenerator::printFullWidth(Band* band)
-{
+void ReportGenerator::printFullWidth(Band* band) {
     if (!bandWanted(band))
         return;
     const BandLayout layout = layoutBand(*band);
@@ -102,8 +97,7 @@ void ReportGenerator::printFullWidth(Band* band)
     m_y += layout.height;
 }
 
-void ReportGenerator::printDetail(Band* band)
-{
+void ReportGenerator::printDetail(Band* band) {
     if (!bandWanted(band))
         return;
     const BandLayout layout = layoutBand(*band);
@@ -117,8 +111,7 @@ void ReportGenerator::printDetail(Band* band)
     m_columnUsed = true;
 }
 
-void ReportGenerator::moveToNextColumn()
-{
+void ReportGenerator::moveToNextColumn() {
     if (m_column + 1 < std::max(1, m_report.page.columns)) {
         ++m_column;
         m_y = m_columnTop;
@@ -129,24 +122,21 @@ void ReportGenerator::moveToNextColumn()
     beginPage();
 }
 
-double ReportGenerator::columnWidth() const
-{
+double ReportGenerator::columnWidth() const {
     const PageSetup& page = m_report.page;
     const int columns = std::max(1, page.columns);
     const double width = page.paperSizeMm().width() - page.leftMargin - page.rightMargin;
     return std::max(0.0, (width - (columns - 1) * page.columnSpacing) / columns);
 }
 
-double ReportGenerator::bodyBottom() const
-{
+double ReportGenerator::bodyBottom() const {
     double bottom = m_report.page.paperSizeMm().height() - m_report.page.bottomMargin;
     if (const Band* footer = m_report.band(BandKind::PageFooter))
         bottom -= footer->height();
     return bottom;
 }
 
-ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band)
-{
+ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band) {
     BandLayout layout;
     layout.height = band.height();
     for (const Band::Element& element : band.elements()) {
@@ -160,8 +150,7 @@ ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band)
     return layout;
 }
 
-ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
-{
+ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label) {
     LabelLayout laid;
     laid.box = label.rect;
     if (!label.visible || label.caption.isEmpty())
@@ -169,7 +158,8 @@ ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
     const FontSpec& fallback = m_report.page.defaultFont;
     PreparedFont font;
     font.family = installedFamily(label.font.family.isEmpty() ? fallback.family : label.font.family);
-    font.pointSize = label.font.pointSize > 0 ? label.font.pointSize : (fallback.pointSize > 0 ? fallback.pointSize : 10.0);
+    font.pointSize = label.font.pointSize > 0 ? label.font.pointSize
+                                              : (fallback.pointSize > 0 ? fallback.pointSize : 10.0);
     font.bold = label.font.bold;
     font.italic = label.font.italic;
     laid.font = m_measure.fontIndex(font, m_out);
@@ -192,8 +182,7 @@ ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
     return laid;
 }
 
-void ReportGenerator::emitBand(const Band& band, const BandLayout& layout, QPointF origin, double limitY)
-{
+void ReportGenerator::emitBand(const Band& band, const BandLayout& layout, QPointF origin, double limitY) {
     size_t labelIndex = 0;
     for (const Band::Element& element : band.elements()) {
         if (const Label* label = std::get_if<Label>(&element))
@@ -205,8 +194,8 @@ void ReportGenerator::emitBand(const Band& band, const BandLayout& layout, QPoin
     }
 }
 
-void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, QPointF origin, double limitY)
-{
+void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, QPointF origin,
+                                double limitY) {
     if (layout.lines.isEmpty())
         return;
     PreparedPage& page = m_out.pages.last();
@@ -234,13 +223,12 @@ void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, Q
             page.addText(float(x), float(baseline), float(line.widthMm), layout.font,
                          QStringView(label.caption).mid(line.start, line.length));
         else if (layout.clip)
-            page.items.removeLast();  // no text for the clip
+            page.items.removeLast(); // no text for the clip
         baseline += spacing;
     }
 }
 
-void ReportGenerator::emitShape(const Shape& shape, QPointF origin, double limitY)
-{
+void ReportGenerator::emitShape(const Shape& shape, QPointF origin, double limitY) {
     const QRectF r = shape.rect.translated(origin);
     if (!shape.visible || r.top() >= limitY || r.width() <= 0)
         return;
@@ -276,8 +264,7 @@ void ReportGenerator::emitShape(const Shape& shape, QPointF origin, double limit
     m_out.pages.last().items.append(item);
 }
 
-void ReportGenerator::emitImage(const Image& image, QPointF origin, double limitY)
-{
+void ReportGenerator::emitImage(const Image& image, QPointF origin, double limitY) {
     const QRectF r = image.rect.translated(origin);
     if (!image.visible || image.picture.isNull() || r.width() <= 0 || r.height() <= 0 || r.top() >= limitY)
         return;

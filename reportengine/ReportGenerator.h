@@ -28,12 +28,12 @@ private:
     struct LabelLayout {
         quint16 font = 0;
         QList<TextLine> lines;
-        QRectF box;  // mm within the band, grown or fitted to the text
+        QRectF box; // mm within the band, grown or fitted to the text
         bool clip = false;
     };
     struct BandLayout {
         double height = 0.0;
-        std::vector<LabelLayout> labels;  // one per label, in element order
+        std::vector<LabelLayout> labels; // one per label, in element order
     };
 
     bool bandWanted(Band* band);
@@ -51,12 +51,12 @@ private:
     void printDetail(Band* band);
     void moveToNextColumn();
     double columnWidth() const;
-    double bodyBottom() const;  // mm: where the page footer's room begins
+    double bodyBottom() const; // mm: where the page footer's room begins
 
     Report& m_report;
     PreparedReport& m_out;
     TextMeasure m_measure;
-    QHash<qint64, quint32> m_imageIndex;  // picture cache key -> index
+    QHash<qint64, quint32> m_imageIndex; // picture cache key -> index
 
     bool m_inNeedData = false;
     bool m_pageOpen = false;

@@ -18,8 +18,8 @@ namespace qre {
 constexpr double kMmPerReportPixel = 25.4 / 96.0;
 
 struct FontSpec {
-    QString family;          // empty: the report's default family
-    double pointSize = 0.0;  // 0 or less: the report's default size
+    QString family;         // empty: the report's default family
+    double pointSize = 0.0; // 0 or less: the report's default size
     bool bold = false;
     bool italic = false;
 
@@ -27,16 +27,16 @@ struct FontSpec {
 };
 
 struct Label {
-    QString name;     // looked up by Report::label(), without regard to case
-    QString caption;  // set at run time; CR, LF or CR LF start a new line
-    QRectF rect;      // mm within the band
+    QString name;    // looked up by Report::label(), without regard to case
+    QString caption; // set at run time; CR, LF or CR LF start a new line
+    QRectF rect;     // mm within the band
     FontSpec font;
-    Qt::Alignment alignment = Qt::AlignLeft;  // AlignLeft, AlignRight or AlignHCenter
+    Qt::Alignment alignment = Qt::AlignLeft; // AlignLeft, AlignRight or AlignHCenter
     // The width follows the text (one line unless wrapping); the left edge
     // stays for left alignment, the right edge for right, the centre for centre.
     bool autoSize = false;
-    bool wordWrap = false;     // break lines at blanks to fit the width
-    bool autoStretch = false;  // grow downwards (and the band with it) to show every line
+    bool wordWrap = false;    // break lines at blanks to fit the width
+    bool autoStretch = false; // grow downwards (and the band with it) to show every line
     bool visible = true;
 };
 
@@ -49,16 +49,16 @@ struct Shape {
     // box, a vertical one down its middle. A zero width (or, for rectangles
     // and vertical lines, a zero height) draws nothing.
     QRectF rect;
-    bool silverFill = false;                    // rectangles only
-    double penWidth = kMmPerReportPixel;        // mm
-    Qt::PenStyle penStyle = Qt::SolidLine;      // Qt::DotLine for dotted lines
+    bool silverFill = false;               // rectangles only
+    double penWidth = kMmPerReportPixel;   // mm
+    Qt::PenStyle penStyle = Qt::SolidLine; // Qt::DotLine for dotted lines
     bool visible = true;
 };
 
 struct Image {
     QString name;
-    QRectF rect;     // mm within the band; the picture is stretched to it
-    QImage picture;  // stored once in prepared pages however often it prints
+    QRectF rect;    // mm within the band; the picture is stretched to it
+    QImage picture; // stored once in prepared pages however often it prints
     bool visible = true;
 };
 
@@ -77,7 +77,7 @@ public:
 
     BandKind kind() const { return m_kind; }
     const QString& name() const { return m_name; }
-    double height() const { return m_height; }  // mm, before labels grow
+    double height() const { return m_height; } // mm, before labels grow
     void setHeight(double heightMm) { m_height = heightMm; }
 
     // Elements are drawn in the order they are added: later ones cover
@@ -97,7 +97,7 @@ public:
     BandBeforePrint onBeforePrint;
 
 private:
-    template<typename T> T* find(const QString& name);
+    template <typename T> T* find(const QString& name);
 
     BandKind m_kind;
     QString m_name;
@@ -111,17 +111,17 @@ enum class Orientation { Portrait, Landscape };
 struct PageSetup {
     PaperSize paper = PaperSize::A4;
     Orientation orientation = Orientation::Portrait;
-    double topMargin = 10.0;  // mm
+    double topMargin = 10.0; // mm
     double bottomMargin = 10.0;
     double leftMargin = 10.0;
     double rightMargin = 10.0;
-    int columns = 1;             // detail bands fill column by column
-    double columnSpacing = 0.0;  // mm between two columns
+    int columns = 1;            // detail bands fill column by column
+    double columnSpacing = 0.0; // mm between two columns
     FontSpec defaultFont{QStringLiteral("Arial"), 10.0, false, false};
     bool pageHeaderOnFirstPage = true;
     bool pageFooterOnLastPage = true;
 
-    QSizeF paperSizeMm() const;  // width and height as oriented
+    QSizeF paperSizeMm() const; // width and height as oriented
 };
 
 } // namespace qre

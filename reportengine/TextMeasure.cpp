@@ -9,22 +9,26 @@ namespace qre {
 namespace {
 constexpr double kMmPerReferencePixel = 25.4 / kReferenceDpi;
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 } // namespace
 
-QString installedFamily(const QString& layoutFamily)
-{
+QString installedFamily(const QString& layoutFamily) {
     static const QHash<QString, QString> map = {
-        {u"times new roman"_s, u"Liberation Serif"_s}, {u"times"_s, u"Liberation Serif"_s},
-        {u"arial"_s, u"Liberation Sans"_s},            {u"helvetica"_s, u"Liberation Sans"_s},
-        {u"ms sans serif"_s, u"Liberation Sans"_s},    {u"tahoma"_s, u"Liberation Sans"_s},
-        {u"courier new"_s, u"Liberation Mono"_s},      {u"courier"_s, u"Liberation Mono"_s},
+        {u"times new roman"_s, u"Liberation Serif"_s},
+        {u"times"_s, u"Liberation Serif"_s},
+        {u"arial"_s, u"Liberation Sans"_s},
+        {u"helvetica"_s, u"Liberation Sans"_s},
+        {u"ms sans serif"_s, u"Liberation Sans"_s},
+        {u"tahoma"_s, u"Liberation Sans"_s},
+        {u"courier new"_s, u"Liberation Mono"_s},
+        {u"courier"_s, u"Liberation Mono"_s},
     };
     return map.value(layoutFamily.trimmed().toLower(), layoutFamily);
 }
 
-QFont makeFont(const PreparedFont& spec, double pointScale)
-{
+QFont makeFont(const PreparedFont& spec, double pointScale) {
     QFont font(spec.family);
     font.setPointSizeF(spec.pointSize * pointScale);
     font.setBold(spec.bold);
@@ -34,15 +38,14 @@ QFont makeFont(const PreparedFont& spec, double pointScale)
     return font;
 }
 
-TextMeasure::TextMeasure() : m_device(1, 1, QImage::Format_Mono)
-{
+TextMeasure::TextMeasure()
+    : m_device(1, 1, QImage::Format_Mono) {
     const int dotsPerMeter = qRound(kReferenceDpi / 0.0254);
     m_device.setDotsPerMeterX(dotsPerMeter);
     m_device.setDotsPerMeterY(dotsPerMeter);
 }
 
-quint16 TextMeasure::fontIndex(const PreparedFont& font, PreparedReport& report)
-{
+quint16 TextMeasure::fontIndex(const PreparedFont& font, PreparedReport& report) {
     qsizetype index = report.fonts.indexOf(font);
     if (index < 0) {
         index = report.fonts.size();
@@ -55,20 +58,19 @@ quint16 TextMeasure::fontIndex(const PreparedFont& font, PreparedReport& report)
     return quint16(index);
 }
 
-double TextMeasure::ascentMm(quint16 font) const { return m_metrics.at(font)->ascent() * kMmPerReferencePixel; }
+double TextMeasure::ascentMm(quint16 font) const {
+    return m_metrics.at(font)->ascent() * kMmPerReferencePixel;
+}
 
-double TextMeasure::lineSpacingMm(quint16 font) const
-{
+double TextMeasure::lineSpacingMm(quint16 font) const {
     return m_metrics.at(font)->lineSpacing() * kMmPerReferencePixel;
 }
 
-double TextMeasure::widthMm(quint16 font, QStringView text) const
-{
+double TextMeasure::widthMm(quint16 font, QStringView text) const {
     return m_metrics.at(font)->horizontalAdvance(text.toString()) * kMmPerReferencePixel;
 }
 
-QList<TextLine> TextMeasure::breakLines(quint16 font, QStringView text, double wrapWidthMm) const
-{
+QList<TextLine> TextMeasure::breakLines(quint16 font, QStringView text, double wrapWidthMm) const {
     QList<TextLine> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
@@ -88,8 +90,7 @@ QList<TextLine> TextMeasure::breakLines(quint16 font, QStringView text, double w
 }
 
 void TextMeasure::wrapParagraph(quint16 font, QStringView text, qsizetype offset, double wrapWidthMm,
-                                QList<TextLine>& lines) const
-{
+                                QList<TextLine>& lines) const {
     constexpr double kSlack = 1e-6;
     qsizetype lineStart = 0;
     do {
@@ -109,7 +110,8 @@ void TextMeasure::wrapParagraph(quint16 font, QStringView text, qsizetype offset
             if (width > wrapWidthMm + kSlack) {
                 // A word longer than a whole line: as many characters as fit, at least one.
                 qsizetype fit = lineStart + 1;
-                while (fit < wordEnd && widthMm(font, text.mid(lineStart, fit + 1 - lineStart)) <= wrapWidthMm + kSlack)
+                while (fit < wordEnd &&
+                       widthMm(font, text.mid(lineStart, fit + 1 - lineStart)) <= wrapWidthMm + kSlack)
                     ++fit;
                 lineEnd = fit;
                 lineWidth = widthMm(font, text.mid(lineStart, fit - lineStart));

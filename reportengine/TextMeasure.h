@@ -27,7 +27,7 @@ QString installedFamily(const QString& layoutFamily);
 QFont makeFont(const PreparedFont& font, double pointScale = 1.0);
 
 struct TextLine {
-    qsizetype start = 0;   // into the measured text
+    qsizetype start = 0; // into the measured text
     qsizetype length = 0;
     double widthMm = 0.0;
 };
@@ -55,8 +55,8 @@ private:
     void wrapParagraph(quint16 font, QStringView text, qsizetype offset, double wrapWidthMm,
                        QList<TextLine>& lines) const;
 
-    QImage m_device;  // a 1 x 1 image that only carries the reference resolution
-    std::vector<std::unique_ptr<QFontMetricsF>> m_metrics;  // by font index
+    QImage m_device; // a 1 x 1 image that only carries the reference resolution
+    std::vector<std::unique_ptr<QFontMetricsF>> m_metrics; // by font index
 };
 
 } // namespace qre

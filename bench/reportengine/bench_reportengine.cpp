@@ -26,8 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Peak resident memory of this process so far, in MiB.
-double peakMiB()
-{
+double peakMiB() {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -46,30 +45,39 @@ struct Column {
 };
 
 const Column kColumns[8] = {
-    {u"LblSequencial", 2.0, 15.0, Qt::AlignLeft, 0.5},    {u"LblNome", 18.0, 70.0, Qt::AlignLeft, 0.5},
-    {u"LblCpf", 90.0, 28.0, Qt::AlignHCenter, 0.5},       {u"LblInscricao", 120.0, 20.0, Qt::AlignLeft, 0.5},
-    {u"LblLimite", 150.0, 20.0, Qt::AlignRight, 0.5},     {u"LblTotal", 172.0, 22.0, Qt::AlignRight, 0.5},
-    {u"LblEndereco", 18.0, 120.0, Qt::AlignLeft, 5.5},    {u"LblCidade", 140.0, 54.0, Qt::AlignLeft, 5.5},
+    {u"LblSequencial", 2.0, 15.0, Qt::AlignLeft, 0.5}, {u"LblNome", 18.0, 70.0, Qt::AlignLeft, 0.5},
+    {u"LblCpf", 90.0, 28.0, Qt::AlignHCenter, 0.5},    {u"LblInscricao", 120.0, 20.0, Qt::AlignLeft, 0.5},
+    {u"LblLimite", 150.0, 20.0, Qt::AlignRight, 0.5},  {u"LblTotal", 172.0, 22.0, Qt::AlignRight, 0.5},
+    {u"LblEndereco", 18.0, 120.0, Qt::AlignLeft, 5.5}, {u"LblCidade", 140.0, 54.0, Qt::AlignLeft, 5.5},
 };
 
-QString cell(int row, int column)
-{
+QString cell(int row, int column) {
     switch (column) {
-    case 0: return QString::number(row + 1);
-    case 1: return u"ASSOCIADO NÚMERO %1 DA SILVA"_s.arg(row + 1);
-    case 2: return u"%1.%2.%3-%4"_s.arg(row % 1000, 3, 10, QChar(u'0')).arg(row % 997, 3, 10, QChar(u'0')).arg(row % 991, 3, 10, QChar(u'0')).arg(row % 97, 2, 10, QChar(u'0'));
-    case 3: return QString::number(100000 + row);
-    case 4: return u"%1,00"_s.arg(500 + row % 1000);
-    case 5: return u"%1,%2"_s.arg(1000 + row % 5000).arg(row % 100, 2, 10, QChar(u'0'));
-    case 6: return u"Rua %1, número %2 - Setor Central"_s.arg(row % 300).arg(row % 2000);
-    default: return u"Brasília - DF"_s;
+    case 0:
+        return QString::number(row + 1);
+    case 1:
+        return u"ASSOCIADO NÚMERO %1 DA SILVA"_s.arg(row + 1);
+    case 2:
+        return u"%1.%2.%3-%4"_s.arg(row % 1000, 3, 10, QChar(u'0'))
+            .arg(row % 997, 3, 10, QChar(u'0'))
+            .arg(row % 991, 3, 10, QChar(u'0'))
+            .arg(row % 97, 2, 10, QChar(u'0'));
+    case 3:
+        return QString::number(100000 + row);
+    case 4:
+        return u"%1,00"_s.arg(500 + row % 1000);
+    case 5:
+        return u"%1,%2"_s.arg(1000 + row % 5000).arg(row % 100, 2, 10, QChar(u'0'));
+    case 6:
+        return u"Rua %1, número %2 - Setor Central"_s.arg(row % 300).arg(row % 2000);
+    default:
+        return u"Brasília - DF"_s;
     }
 }
 
-constexpr double kDetailHeight = 11.2;  // 20 rows on a Letter page under a 30 mm header
+constexpr double kDetailHeight = 11.2; // 20 rows on a Letter page under a 30 mm header
 
-void buildReport(qre::Report& report, int rows, int& cursor)
-{
+void buildReport(qre::Report& report, int rows, int& cursor) {
     using namespace qre;
     report.page.paper = PaperSize::Letter;
     report.page.defaultFont = {u"Times New Roman"_s, 10.0, false, false};
@@ -82,7 +90,8 @@ void buildReport(qre::Report& report, int rows, int& cursor)
     Band& detail = report.addBand(BandKind::Detail, u"QRBand2"_s, kDetailHeight);
     detail.addShape(u"QRShape3"_s, ShapeKind::HorizontalLine, QRectF(1.3, 0, 193.1, 0.1));
     for (const Column& column : kColumns) {
-        Label& label = detail.addLabel(QString::fromUtf16(column.name), QRectF(column.left, column.top, column.width, 4.2));
+        Label& label = detail.addLabel(QString::fromUtf16(column.name),
+                                       QRectF(column.left, column.top, column.width, 4.2));
         label.alignment = column.alignment;
     }
     Band& footer = report.addBand(BandKind::PageFooter, u"QRBand3"_s, 4.0);
@@ -104,8 +113,7 @@ void buildReport(qre::Report& report, int rows, int& cursor)
 
 // The same strings drawn straight into a PDF: no engine, fonts made once,
 // left-aligned at the columns' edges.
-double directPdf(const QString& path, int rows)
-{
+double directPdf(const QString& path, int rows) {
     QElapsedTimer timer;
     timer.start();
     QPdfWriter writer(path);
@@ -123,7 +131,8 @@ double directPdf(const QString& path, int rows)
         const double top = 10.0 + 30.0 + (row % perPage) * kDetailHeight;
         for (int c = 0; c < 8; ++c) {
             const Column& column = kColumns[c];
-            painter.drawText(QPointF((10.0 + column.left) * dotsPerMm, (top + column.top + 3.5) * dotsPerMm), cell(row, c));
+            painter.drawText(QPointF((10.0 + column.left) * dotsPerMm, (top + column.top + 3.5) * dotsPerMm),
+                             cell(row, c));
         }
     }
     painter.end();
@@ -132,8 +141,7 @@ double directPdf(const QString& path, int rows)
 
 // With --screenshot FILE: shows the preview of a short report on the real
 // screen (run it under xvfb-run), grabs the screen into FILE and ends.
-int screenshot(const QString& path)
-{
+int screenshot(const QString& path) {
     int cursor = 0;
     qre::Report report;
     buildReport(report, 60, cursor);
@@ -154,8 +162,7 @@ int screenshot(const QString& path)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc > 2 && qstrcmp(argv[1], "--screenshot") == 0)
         return screenshot(QString::fromLocal8Bit(argv[2]));
@@ -174,10 +181,11 @@ int main(int argc, char** argv)
     qsizetype items = 0;
     for (const qre::PreparedPage& page : prepared->pages)
         items += page.items.size();
-    std::printf("rows %d, pages %lld, drawing records %lld\n", rows, qlonglong(prepared->pages.size()), qlonglong(items));
+    std::printf("rows %d, pages %lld, drawing records %lld\n", rows, qlonglong(prepared->pages.size()),
+                qlonglong(items));
     std::printf("generation: %.2f s (%.1f us a row)\n", generation, generation * 1e6 / rows);
-    std::printf("peak memory: %.0f MiB before, %.0f MiB after generation (prepared report ~%.0f MiB)\n", baseline,
-                afterGeneration, afterGeneration - baseline);
+    std::printf("peak memory: %.0f MiB before, %.0f MiB after generation (prepared report ~%.0f MiB)\n",
+                baseline, afterGeneration, afterGeneration - baseline);
 
     timer.restart();
     const QString enginePdf = dir.filePath(u"engine.pdf"_s);
@@ -185,9 +193,9 @@ int main(int argc, char** argv)
     const double engineSeconds = double(timer.nsecsElapsed()) / 1e9;
     const QString directPath = dir.filePath(u"direct.pdf"_s);
     const double directSeconds = directPdf(directPath, rows);
-    std::printf("PDF export: engine %.2f s (%.1f MB), direct QPainter %.2f s (%.1f MB), ratio %.2f\n", engineSeconds,
-                QFileInfo(enginePdf).size() / 1e6, directSeconds, QFileInfo(directPath).size() / 1e6,
-                engineSeconds / directSeconds);
+    std::printf("PDF export: engine %.2f s (%.1f MB), direct QPainter %.2f s (%.1f MB), ratio %.2f\n",
+                engineSeconds, QFileInfo(enginePdf).size() / 1e6, directSeconds,
+                QFileInfo(directPath).size() / 1e6, engineSeconds / directSeconds);
 
     timer.restart();
     qre::PreviewDialog preview(std::move(*prepared), {});

@@ -18,5 +18,5 @@ public:
     int cursor = 0;
     int groupRow = 0;
     QString previousKey;
-    QStringList log;  // the callbacks in the order they ran
+    QStringList log; // the callbacks in the order they ran
 };

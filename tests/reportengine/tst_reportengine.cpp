@@ -28,8 +28,7 @@ struct Placed {
     QString text;
 };
 
-QList<Placed> texts(const PreparedReport& report)
-{
+QList<Placed> texts(const PreparedReport& report) {
     QList<Placed> out;
     for (qsizetype p = 0; p < report.pages.size(); ++p) {
         const PreparedPage& page = report.pages.at(p);
@@ -41,20 +40,20 @@ QList<Placed> texts(const PreparedReport& report)
     return out;
 }
 
-QList<QStringList> sampleRows(int count, int groupSize = 1000)
-{
+QList<QStringList> sampleRows(int count, int groupSize = 1000) {
     QList<QStringList> rows;
     for (int i = 0; i < count; ++i) {
         rows.append({u"Empresa %1"_s.arg(i / groupSize), u"%1"_s.arg(i, 5, 10, QChar(u'0')),
-                     i % 3 == 0 ? u"Uma descrição bastante longa que quebra em várias linhas dentro do rótulo"_s
-                                : u"Curta"_s,
-                     u"Rua das Flores, 100\rCentro\rBrasília - DF"_s, u"1.234,%1"_s.arg(i % 100, 2, 10, QChar(u'0'))});
+                     i % 3 == 0
+                         ? u"Uma descrição bastante longa que quebra em várias linhas dentro do rótulo"_s
+                         : u"Curta"_s,
+                     u"Rua das Flores, 100\rCentro\rBrasília - DF"_s,
+                     u"1.234,%1"_s.arg(i % 100, 2, 10, QChar(u'0'))});
     }
     return rows;
 }
 
-QString tool(const QString& program, const QStringList& arguments)
-{
+QString tool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
@@ -95,19 +94,18 @@ private slots:
 
 // Page and column of every detail row: A4 (297 mm), margins 10 and 7, header
 // 20 mm, footer 10 mm: 250 mm for details on every page.
-void TestReportEngine::pagination_data()
-{
+void TestReportEngine::pagination_data() {
     QTest::addColumn<double>("detailHeight");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QList<int>>("breaksBefore");
-    QTest::addColumn<QStringList>("expected");  // "page.column" per row
+    QTest::addColumn<QStringList>("expected"); // "page.column" per row
     QTest::addColumn<int>("pages");
 
     QTest::newRow("exact fit: five rows of 50 mm per page")
         << 50.0 << 1 << 11 << QList<int>{}
-        << QStringList{u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"2.0"_s, u"2.0"_s, u"2.0"_s, u"2.0"_s,
-                       u"2.0"_s, u"3.0"_s}
+        << QStringList{u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"2.0"_s,
+                       u"2.0"_s, u"2.0"_s, u"2.0"_s, u"2.0"_s, u"3.0"_s}
         << 3;
     QTest::newRow("one hundredth over: four rows per page")
         << 50.01 << 1 << 6 << QList<int>{}
@@ -119,16 +117,15 @@ void TestReportEngine::pagination_data()
         << 300.0 << 1 << 3 << QList<int>{} << QStringList{u"1.0"_s, u"2.0"_s, u"3.0"_s} << 3;
     QTest::newRow("two columns filled down then across")
         << 50.0 << 2 << 12 << QList<int>{}
-        << QStringList{u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.1"_s, u"1.1"_s, u"1.1"_s, u"1.1"_s,
-                       u"1.1"_s, u"2.0"_s, u"2.0"_s}
+        << QStringList{u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.0"_s, u"1.1"_s,
+                       u"1.1"_s, u"1.1"_s, u"1.1"_s, u"1.1"_s, u"2.0"_s, u"2.0"_s}
         << 2;
     QTest::newRow("forced page in two columns starts at column one")
         << 50.0 << 2 << 3 << QList<int>{1} << QStringList{u"1.0"_s, u"2.0"_s, u"2.0"_s} << 2;
     QTest::newRow("empty data: one page") << 50.0 << 1 << 0 << QList<int>{} << QStringList{} << 1;
 }
 
-void TestReportEngine::pagination()
-{
+void TestReportEngine::pagination() {
     QFETCH(double, detailHeight);
     QFETCH(int, columns);
     QFETCH(int, rows);
@@ -144,9 +141,11 @@ void TestReportEngine::pagination()
     report.page.rightMargin = 5;
     report.page.columns = columns;
     report.page.columnSpacing = 4;
-    report.addBand(BandKind::PageHeader, u"QRBand1"_s, 20).addLabel(u"LblHeader"_s, QRectF(0, 0, 50, 5), u"H"_s);
+    report.addBand(BandKind::PageHeader, u"QRBand1"_s, 20)
+        .addLabel(u"LblHeader"_s, QRectF(0, 0, 50, 5), u"H"_s);
     report.addBand(BandKind::Detail, u"QRBand2"_s, detailHeight).addLabel(u"LblRow"_s, QRectF(0, 0, 20, 5));
-    report.addBand(BandKind::PageFooter, u"QRBand3"_s, 10).addLabel(u"LblFooter"_s, QRectF(0, 0, 50, 5), u"F"_s);
+    report.addBand(BandKind::PageFooter, u"QRBand3"_s, 10)
+        .addLabel(u"LblFooter"_s, QRectF(0, 0, 50, 5), u"F"_s);
     int next = 0;
     report.onNeedData = [&](Report& sender, bool& moreData) {
         if (next >= rows)
@@ -179,8 +178,7 @@ void TestReportEngine::pagination()
     QCOMPARE(footers, everyPage);
 }
 
-void TestReportEngine::callbackOrder()
-{
+void TestReportEngine::callbackOrder() {
     SampleReport sample({{u"A"_s, u"1"_s}, {u"A"_s, u"2"_s}, {u"B"_s, u"3"_s}});
     QVERIFY(sample.report.prepare());
     const QStringList expected{u"before"_s, u"need:1"_s, u"header"_s, u"detail"_s, u"need:0"_s, u"detail"_s,
@@ -195,8 +193,7 @@ void TestReportEngine::callbackOrder()
     QCOMPARE(again->pages.size(), 2);
 }
 
-void TestReportEngine::headerAndFooterFlagsOff()
-{
+void TestReportEngine::headerAndFooterFlagsOff() {
     SampleReport sample({{u"A"_s, u"1"_s}, {u"B"_s, u"2"_s}, {u"C"_s, u"3"_s}});
     sample.report.page.pageHeaderOnFirstPage = false;
     sample.report.page.pageFooterOnLastPage = false;
@@ -208,8 +205,7 @@ void TestReportEngine::headerAndFooterFlagsOff()
     QCOMPARE(sample.log, expected);
 }
 
-void TestReportEngine::headerShowsGroupOfForcedPage()
-{
+void TestReportEngine::headerShowsGroupOfForcedPage() {
     // The header of a forced page is filled while the need-data call that
     // forced it runs, after the group row changed; a page the engine breaks
     // because it is full repeats the group.
@@ -234,8 +230,7 @@ void TestReportEngine::headerShowsGroupOfForcedPage()
     QVERIFY(firstCodePerPage.contains(u"00050"_s));
 }
 
-void TestReportEngine::bandSuppressedTakesNoRoom()
-{
+void TestReportEngine::bandSuppressedTakesNoRoom() {
     Report report;
     Band& detail = report.addBand(BandKind::Detail, u"QRBand2"_s, 10);
     detail.addLabel(u"LblRow"_s, QRectF(0, 0, 20, 5));
@@ -246,7 +241,9 @@ void TestReportEngine::bandSuppressedTakesNoRoom()
             moreData = true;
         }
     };
-    detail.onBeforePrint = [&](Band& band, bool& printBand) { printBand = band.label(u"lblrow"_s)->caption != u"1"_s; };
+    detail.onBeforePrint = [&](Band& band, bool& printBand) {
+        printBand = band.label(u"lblrow"_s)->caption != u"1"_s;
+    };
     const std::optional<PreparedReport> prepared = report.prepare();
     QVERIFY(prepared);
     const QList<Placed> placed = texts(*prepared);
@@ -255,8 +252,7 @@ void TestReportEngine::bandSuppressedTakesNoRoom()
     QCOMPARE(placed.at(1).item.y - placed.at(0).item.y, 10.0f);
 }
 
-void TestReportEngine::cancelledReportHasNoPages()
-{
+void TestReportEngine::cancelledReportHasNoPages() {
     Report report;
     int needData = 0;
     report.onBeforePrint = [](Report&, bool& printReport) { printReport = false; };
@@ -268,8 +264,7 @@ void TestReportEngine::cancelledReportHasNoPages()
     QVERIFY(!QFile::exists(dir.filePath(u"x.pdf"_s)));
 }
 
-void TestReportEngine::labelLines_data()
-{
+void TestReportEngine::labelLines_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("wordWrap");
     QTest::addColumn<double>("width");
@@ -279,7 +274,8 @@ void TestReportEngine::labelLines_data()
         << u"Linha um\rLinha dois\r\nLinha três\nfim"_s << false << 80.0
         << QStringList{u"Linha um"_s, u"Linha dois"_s, u"Linha três"_s, u"fim"_s};
     QTest::newRow("without wrapping a long text stays on one line")
-        << u"uma frase comprida que não cabe"_s << false << 10.0 << QStringList{u"uma frase comprida que não cabe"_s};
+        << u"uma frase comprida que não cabe"_s << false << 10.0
+        << QStringList{u"uma frase comprida que não cabe"_s};
     QTest::newRow("wrapping breaks at blanks and drops them")
         << u"aaa bbb ccc"_s << true << 15.0 << QStringList{u"aaa bbb"_s, u"ccc"_s};
     QTest::newRow("a word longer than the line is cut")
@@ -290,8 +286,7 @@ void TestReportEngine::labelLines_data()
         << u"a\r\rb"_s << true << 14.0 << QStringList{u"a"_s, u"b"_s};
 }
 
-void TestReportEngine::labelLines()
-{
+void TestReportEngine::labelLines() {
     QFETCH(QString, caption);
     QFETCH(bool, wordWrap);
     QFETCH(double, width);
@@ -300,7 +295,7 @@ void TestReportEngine::labelLines()
     Report report;
     Band& title = report.addBand(BandKind::Title, u"TitleBand1"_s, 30);
     Label& label = title.addLabel(u"Lbl"_s, QRectF(10, 0, width, 30), caption);
-    label.font = {u"Liberation Mono"_s, 10.0, false, false};  // 10 pt: 2.117 mm a character, 7 in 15 mm
+    label.font = {u"Liberation Mono"_s, 10.0, false, false}; // 10 pt: 2.117 mm a character, 7 in 15 mm
     label.wordWrap = wordWrap;
     const std::optional<PreparedReport> prepared = report.prepare();
     QVERIFY(prepared);
@@ -314,8 +309,7 @@ void TestReportEngine::labelLines()
     QCOMPARE(shown, lines);
 }
 
-void TestReportEngine::growingLabelPushesNextBand()
-{
+void TestReportEngine::growingLabelPushesNextBand() {
     Report report;
     Band& detail = report.addBand(BandKind::Detail, u"QRBand2"_s, 8.0);
     Label& text = detail.addLabel(u"LblTexto"_s, QRectF(0, 2, 30, 4));
@@ -325,7 +319,8 @@ void TestReportEngine::growingLabelPushesNextBand()
     int row = 0;
     report.onNeedData = [&](Report& sender, bool& moreData) {
         if (row++ < 2) {
-            sender.setCaption(u"LblTexto"_s, row == 1 ? u"um dois três quatro cinco seis sete oito nove dez"_s : u"x"_s);
+            sender.setCaption(u"LblTexto"_s,
+                              row == 1 ? u"um dois três quatro cinco seis sete oito nove dez"_s : u"x"_s);
             moreData = true;
         }
     };
@@ -342,12 +337,11 @@ void TestReportEngine::growingLabelPushesNextBand()
     QVERIFY(textLines >= 3);
     QCOMPARE(marks.size(), 2);
     // The band grew by what the label needed beyond its 4 mm.
-    const double lineSpacing = 10.0 * 25.4 / 72 * 1.1;  // about, for 10 pt
+    const double lineSpacing = 10.0 * 25.4 / 72 * 1.1; // about, for 10 pt
     QVERIFY(marks.at(1) - marks.at(0) > 8.0 + (textLines - 1) * lineSpacing * 0.8);
 }
 
-void TestReportEngine::autoSizeKeepsAlignedEdge()
-{
+void TestReportEngine::autoSizeKeepsAlignedEdge() {
     Report report;
     Band& title = report.addBand(BandKind::Title, u"TitleBand1"_s, 30);
     Label& right = title.addLabel(u"LblDireita"_s, QRectF(100, 0, 50, 5), u"direita"_s);
@@ -377,14 +371,15 @@ void TestReportEngine::autoSizeKeepsAlignedEdge()
     QCOMPARE(clips, 1);
 }
 
-void TestReportEngine::shapesAndImages()
-{
+void TestReportEngine::shapesAndImages() {
     SampleReport sample(sampleRows(30));
     Shape* line = sample.report.shape(u"QRShape3"_s);
     QVERIFY(line);
     int row = 0;
     // Every other detail row hides its top line with a zero width.
-    sample.report.band(BandKind::Detail)->onBeforePrint = [&](Band&, bool&) { line->rect.setWidth(row++ % 2 ? 0 : 193.1); };
+    sample.report.band(BandKind::Detail)->onBeforePrint = [&](Band&, bool&) {
+        line->rect.setWidth(row++ % 2 ? 0 : 193.1);
+    };
     const std::optional<PreparedReport> prepared = sample.report.prepare();
     QVERIFY(prepared);
     int horizontalLines = 0, pictures = 0, silver = 0;
@@ -397,12 +392,11 @@ void TestReportEngine::shapesAndImages()
     }
     QCOMPARE(horizontalLines, 15);
     QCOMPARE(pictures, 30);
-    QCOMPARE(prepared->images.size(), 1);  // one picture however often it prints
-    QCOMPARE(silver, 2 * prepared->pages.size());  // header bar and footer bar
+    QCOMPARE(prepared->images.size(), 1);         // one picture however often it prints
+    QCOMPARE(silver, 2 * prepared->pages.size()); // header bar and footer bar
 }
 
-void TestReportEngine::roundTripRendersIdentically()
-{
+void TestReportEngine::roundTripRendersIdentically() {
     SampleReport sample(sampleRows(70, 30));
     const std::optional<PreparedReport> prepared = sample.report.prepare();
     QVERIFY(prepared);
@@ -426,8 +420,7 @@ void TestReportEngine::roundTripRendersIdentically()
     QCOMPARE(encodeQrp(loaded), encodeQrp(*prepared));
 }
 
-void TestReportEngine::damagedFiles_data()
-{
+void TestReportEngine::damagedFiles_data() {
     SampleReport sample(sampleRows(3));
     const QByteArray good = encodeQrp(*sample.report.prepare());
     const auto patched = [&good](qsizetype at, const QByteArray& bytes) {
@@ -440,7 +433,8 @@ void TestReportEngine::damagedFiles_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QrpError>("error");
     QTest::newRow("empty file") << QByteArray() << QrpError::Damaged;
-    QTest::newRow("foreign file") << QByteArrayLiteral("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj") << QrpError::Damaged;
+    QTest::newRow("foreign file") << QByteArrayLiteral("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj")
+                                  << QrpError::Damaged;
     QTest::newRow("magic only") << good.left(8) << QrpError::Damaged;
     QTest::newRow("newer version") << patched(8, QByteArrayLiteral("\0\0\0\x02")) << QrpError::NewerVersion;
     QTest::newRow("version zero") << patched(8, QByteArray(4, '\0')) << QrpError::Damaged;
@@ -450,19 +444,17 @@ void TestReportEngine::damagedFiles_data()
     QTest::newRow("bytes after the end mark") << good + QByteArrayLiteral("x") << QrpError::Damaged;
 }
 
-void TestReportEngine::damagedFiles()
-{
+void TestReportEngine::damagedFiles() {
     QFETCH(QByteArray, bytes);
     QFETCH(QrpError, error);
     PreparedReport report;
     report.pages.append(PreparedPage{QSizeF(1, 2), {}, {}});
     QCOMPARE(decodeQrp(bytes, report), error);
-    QCOMPARE(report.pages.size(), 1);  // untouched
+    QCOMPARE(report.pages.size(), 1); // untouched
     QCOMPARE(report.pages.at(0).paperMm, QSizeF(1, 2));
 }
 
-void TestReportEngine::truncatedOrScrambledFilesNeverCrash()
-{
+void TestReportEngine::truncatedOrScrambledFilesNeverCrash() {
     // Without its picture: libpng would only report the scrambled image data.
     SampleReport sample(sampleRows(2));
     PreparedReport prepared = *sample.report.prepare();
@@ -489,8 +481,7 @@ void TestReportEngine::truncatedOrScrambledFilesNeverCrash()
     }
 }
 
-void TestReportEngine::pdfPlacesLinesWherePagesSay()
-{
+void TestReportEngine::pdfPlacesLinesWherePagesSay() {
     if (tool(u"pdftotext"_s, {u"-v"_s}).isNull() && QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         QSKIP("pdftotext is not installed");
     SampleReport sample(sampleRows(40, 20));
@@ -518,8 +509,8 @@ void TestReportEngine::pdfPlacesLinesWherePagesSay()
         for (const QRegularExpressionMatch& m : word.globalMatch(pageTexts.at(placed.page))) {
             const double xMin = m.captured(1).toDouble(), yMin = m.captured(2).toDouble();
             const double xMax = m.captured(3).toDouble(), yMax = m.captured(4).toDouble();
-            if (m.captured(5) == placed.text && qAbs(xMin - x) < 0.5 && qAbs(xMax - xMin - placed.item.w * kPt) < 0.5
-                && yMin < baseline && baseline < yMax) {
+            if (m.captured(5) == placed.text && qAbs(xMin - x) < 0.5 &&
+                qAbs(xMax - xMin - placed.item.w * kPt) < 0.5 && yMin < baseline && baseline < yMax) {
                 found = true;
                 break;
             }
@@ -530,8 +521,7 @@ void TestReportEngine::pdfPlacesLinesWherePagesSay()
     QVERIFY(checked > 100);
 }
 
-void TestReportEngine::previewNavigation()
-{
+void TestReportEngine::previewNavigation() {
     SampleReport sample(sampleRows(90, 30));
     std::optional<PreparedReport> prepared = sample.report.prepare();
     QVERIFY(prepared);
@@ -550,7 +540,7 @@ void TestReportEngine::previewNavigation()
     QVERIFY(pageOf->text().startsWith(u"Page 2 of %1"_s.arg(pages)));
     QTest::keyClick(view, Qt::Key_End);
     QCOMPARE(dialog.currentPage(), pages - 1);
-    QTest::keyClick(view, Qt::Key_PageDown);  // stays on the last page
+    QTest::keyClick(view, Qt::Key_PageDown); // stays on the last page
     QCOMPARE(dialog.currentPage(), pages - 1);
     QTest::keyClick(view, Qt::Key_PageUp);
     QCOMPARE(dialog.currentPage(), pages - 2);
@@ -574,8 +564,7 @@ void TestReportEngine::previewNavigation()
     QVERIFY(!dialog.isVisible());
 }
 
-void TestReportEngine::previewLoadReplacesPagesOrKeepsThem()
-{
+void TestReportEngine::previewLoadReplacesPagesOrKeepsThem() {
     QTemporaryDir dir;
     SampleReport sample(sampleRows(50, 20));
     const std::optional<PreparedReport> saved = sample.report.prepare();
@@ -628,8 +617,7 @@ void TestReportEngine::previewLoadReplacesPagesOrKeepsThem()
         QVERIFY(info.contains(QRegularExpression(u"Pages:\\s+%1\\b"_s.arg(saved->pages.size()))));
 }
 
-void TestReportEngine::printGeneratesAgain()
-{
+void TestReportEngine::printGeneratesAgain() {
     SampleReport sample(sampleRows(40, 20));
     std::optional<PreparedReport> prepared = sample.report.prepare();
     QVERIFY(prepared);
@@ -649,12 +637,11 @@ void TestReportEngine::printGeneratesAgain()
     const QString info = tool(u"pdfinfo"_s, {dir.filePath(u"impresso.pdf"_s)});
     if (!info.isEmpty()) {
         QVERIFY(info.contains(QRegularExpression(u"Pages:\\s+2\\b"_s)));
-        QVERIFY(info.contains(u"612 x 792 pts"_s));  // the report's Letter paper
+        QVERIFY(info.contains(u"612 x 792 pts"_s)); // the report's Letter paper
     }
 }
 
-void TestReportEngine::viewerStartsWithOneBlankLetterPage()
-{
+void TestReportEngine::viewerStartsWithOneBlankLetterPage() {
     TFrmVisualizadorRelatorios viewer;
     const std::optional<PreparedReport> prepared = viewer.QuickRep1.prepare();
     QVERIFY(prepared);
@@ -663,8 +650,7 @@ void TestReportEngine::viewerStartsWithOneBlankLetterPage()
     QVERIFY(prepared->pages.at(0).items.isEmpty());
 }
 
-void TestReportEngine::previewReturnsWhenClosed()
-{
+void TestReportEngine::previewReturnsWhenClosed() {
     // The preview is modal: look at it from a timer, then close it.
     SampleReport sample(sampleRows(45, 20));
     sample.report.title = u"Lista"_s;
@@ -706,19 +692,20 @@ void TestReportEngine::previewReturnsWhenClosed()
     QCOMPARE(shownPages, 1);
 }
 
-void TestReportEngine::paperSizeAndOrientation_data()
-{
+void TestReportEngine::paperSizeAndOrientation_data() {
     QTest::addColumn<PaperSize>("paper");
     QTest::addColumn<Orientation>("orientation");
     QTest::addColumn<QSizeF>("sizeMm");
     QTest::addColumn<QString>("pdfPoints");
-    QTest::newRow("Letter portrait") << PaperSize::Letter << Orientation::Portrait << QSizeF(215.9, 279.4) << u"612 x 792 pts (letter)"_s;
-    QTest::newRow("A4 portrait") << PaperSize::A4 << Orientation::Portrait << QSizeF(210, 297) << u"595 x 842 pts (A4)"_s;
-    QTest::newRow("A4 landscape") << PaperSize::A4 << Orientation::Landscape << QSizeF(297, 210) << u"842 x 595 pts (A4)"_s;
+    QTest::newRow("Letter portrait") << PaperSize::Letter << Orientation::Portrait << QSizeF(215.9, 279.4)
+                                     << u"612 x 792 pts (letter)"_s;
+    QTest::newRow("A4 portrait") << PaperSize::A4 << Orientation::Portrait << QSizeF(210, 297)
+                                 << u"595 x 842 pts (A4)"_s;
+    QTest::newRow("A4 landscape") << PaperSize::A4 << Orientation::Landscape << QSizeF(297, 210)
+                                  << u"842 x 595 pts (A4)"_s;
 }
 
-void TestReportEngine::paperSizeAndOrientation()
-{
+void TestReportEngine::paperSizeAndOrientation() {
     QFETCH(PaperSize, paper);
     QFETCH(Orientation, orientation);
     QFETCH(QSizeF, sizeMm);
