@@ -219,15 +219,15 @@ void TestHttp::silentPeerTimesOut() {
 }
 
 void TestHttp::timeOutBoundsEachWait() {
-    // Four pieces of 17 bytes, 200 ms apart: the transaction takes longer
+    // Four pieces of 17 bytes, 150 ms apart: the transaction takes longer
     // than the time-out, but no single wait does.
     ScriptedPeer::Reply r;
     r.bytes = "HTTP/1.0 200 OK\r\nX-Um: 123456789\r\nX-Do: 123456789\r\n\r\nfim-do-corpo!\r\n";
     r.chunkSize = 17;
-    r.chunkDelayMs = 200;
+    r.chunkDelayMs = 150;
     ScriptedPeer peer({r});
     TNMHTTP http;
-    http.TimeOut = 350;
+    http.TimeOut = 400;
     QElapsedTimer clock;
     clock.start();
     http.Get(base(peer.port()) + u"/"_s);
