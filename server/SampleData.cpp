@@ -182,15 +182,19 @@ private:
         const QString base = uniqueDigits(8) + u"0001"_s;
         return base + br::cnpjCheckDigits(base);
     }
-    QString personName()
+    // A first name and two or three different surnames.
+    QString personName(const QStringList &firstNames)
     {
-        QString name = rng_.pick(firstNames_);
-        name += u' ' + rng_.pick(surnames_);
-        if (rng_.percent(60))
-            name += u" DE "_s + rng_.pick(surnames_);
-        name += u' ' + rng_.pick(surnames_);
-        return name;
+        QStringList parts{rng_.pick(firstNames)};
+        const int surnames = rng_.percent(50) ? 3 : 2;
+        while (parts.size() <= surnames) {
+            const QString surname = rng_.pick(surnames_);
+            if (!parts.contains(surname))
+                parts << surname;
+        }
+        return parts.join(u' ');
     }
+    QString personName() { return personName(rng_.percent(50) ? femaleNames_ : maleNames_); }
     QString phone(bool mobile)
     {
         const qint64 prefix = mobile ? rng_.range(98000, 99999) : rng_.range(3200, 3999);
@@ -400,8 +404,8 @@ private:
             v << iso(randomDay(QDate(1955, 1, 1), QDate(2003, 12, 31)));
             v << rng_.pick(words::cities()) + u"/PR"_s;
             v << u"BRASILEIRA"_s;
-            v << rng_.pick(firstNames_) + u' ' + m.name.section(u' ', -1);
-            QString mother = rng_.pick(firstNames_);
+            v << rng_.pick(maleNames_) + u' ' + m.name.section(u' ', -1);
+            QString mother = rng_.pick(femaleNames_);
             mother += u' ' + rng_.pick(surnames_);
             v << mother;
             v << rng_.pick(words::streets());
@@ -625,7 +629,8 @@ private:
     SqlDb &db_;
     Rng rng_;
     int scale_;
-    const QStringList firstNames_ = words::firstNames();
+    const QStringList femaleNames_ = words::femaleNames();
+    const QStringList maleNames_ = words::maleNames();
     const QStringList surnames_ = words::surnames();
     QSet<QString> usedDigits_;
     qint64 cardCounter_ = 0;

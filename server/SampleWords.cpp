@@ -4,14 +4,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace demo::words {
 
-QStringList firstNames()
+QStringList femaleNames()
 {
-    return {u"MARIA"_s, u"JOSÉ"_s, u"ANA"_s, u"JOÃO"_s, u"ANTÔNIO"_s, u"FRANCISCA"_s, u"CARLOS"_s,
-            u"PAULO"_s, u"LUCAS"_s, u"LUÍS"_s, u"JÚLIA"_s, u"BEATRIZ"_s, u"GABRIEL"_s, u"RAFAEL"_s,
-            u"MÁRCIA"_s, u"SEBASTIÃO"_s, u"CONCEIÇÃO"_s, u"FÁBIO"_s, u"PATRÍCIA"_s, u"ANDRÉ"_s,
-            u"SÉRGIO"_s, u"LÚCIA"_s, u"CÉSAR"_s, u"MÔNICA"_s, u"VINÍCIUS"_s, u"LETÍCIA"_s, u"INÊS"_s,
-            u"CLÁUDIO"_s, u"RENATA"_s, u"ROGÉRIO"_s, u"TERESA"_s, u"EDUARDO"_s, u"SIMONE"_s,
-            u"HELENA"_s, u"JOAQUIM"_s, u"ALINE"_s, u"BRUNO"_s, u"CAMILA"_s, u"DANIEL"_s, u"FERNANDA"_s};
+    return {u"MARIA"_s, u"ANA"_s, u"FRANCISCA"_s, u"JÚLIA"_s, u"BEATRIZ"_s, u"MÁRCIA"_s, u"CONCEIÇÃO"_s,
+            u"PATRÍCIA"_s, u"LÚCIA"_s, u"MÔNICA"_s, u"LETÍCIA"_s, u"INÊS"_s, u"RENATA"_s, u"TERESA"_s,
+            u"SIMONE"_s, u"HELENA"_s, u"ALINE"_s, u"CAMILA"_s, u"FERNANDA"_s, u"ANTÔNIA"_s};
+}
+
+QStringList maleNames()
+{
+    return {u"JOSÉ"_s, u"JOÃO"_s, u"ANTÔNIO"_s, u"CARLOS"_s, u"PAULO"_s, u"LUCAS"_s, u"LUÍS"_s,
+            u"GABRIEL"_s, u"RAFAEL"_s, u"SEBASTIÃO"_s, u"FÁBIO"_s, u"ANDRÉ"_s, u"SÉRGIO"_s, u"CÉSAR"_s,
+            u"VINÍCIUS"_s, u"CLÁUDIO"_s, u"ROGÉRIO"_s, u"EDUARDO"_s, u"JOAQUIM"_s, u"BRUNO"_s};
 }
 
 QStringList surnames()

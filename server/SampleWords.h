@@ -6,7 +6,8 @@
 // Windows-1252 answers must carry).
 namespace demo::words {
 
-QStringList firstNames();
+QStringList femaleNames();
+QStringList maleNames();
 QStringList surnames();
 QStringList cities();
 QStringList companyKinds();
