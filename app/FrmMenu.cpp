@@ -70,6 +70,7 @@ TFrmMenu::TFrmMenu(QWidget* parent)
 {
     setObjectName(u"FrmMenu"_s);
     setWindowTitle(u"Qarn-Cliente"_s);
+    setFont(QFont(u"MS Sans Serif"_s, 8));
     createMenu();
     createButtons();
     createStatusBar();

@@ -64,6 +64,7 @@ TFrmRelatorioSolicitacoesPorMesAno::TFrmRelatorioSolicitacoesPorMesAno(SiteAcces
     label4->setBuddy(EdtCartaoOperacao);
     auto* label2 = new QLabel(u"Obs.:Esta solicitação poderá levar alguns minutos."_s, panel);
     label2->setObjectName(u"Label2"_s);
+    label2->setWordWrap(true);
     QFont bold = label2->font();
     bold.setBold(true);
     label2->setFont(bold);
@@ -106,8 +107,9 @@ TFrmRelatorioSolicitacoesPorMesAno::TFrmRelatorioSolicitacoesPorMesAno(SiteAcces
 
     setTabOrder(EdtMes, EdtAno);
     setTabOrder(EdtAno, EdtCartaoOperacao);
-    setTabOrder(EdtCartaoOperacao, BotCancelar);
-    setTabOrder(BotCancelar, BotOk);
+    // Enter after the card reaches Ok before Cancelar.
+    setTabOrder(EdtCartaoOperacao, BotOk);
+    setTabOrder(BotOk, BotCancelar);
 }
 
 void TFrmRelatorioSolicitacoesPorMesAno::showEvent(QShowEvent* event)
