@@ -2,17 +2,28 @@
 
 #include "util/Cp1252.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace demo::answer {
 namespace {
 
+bool breaksLine(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c.isNull();
+}
+
 void appendLine(QByteArray &body, const QString &line)
 {
-    QString clean = line;
-    clean.replace(u'\r', u' ').replace(u'\n', u' ').replace(QChar(0), u' ');
-    body += cp1252::encode(clean);
-    body += QByteArrayLiteral("\r\n");
+    if (std::any_of(line.cbegin(), line.cend(), breaksLine)) {
+        QString clean = line;
+        std::replace_if(clean.begin(), clean.end(), breaksLine, QChar(u' '));
+        body += cp1252::encode(clean);
+    } else {
+        body += cp1252::encode(line);
+    }
+    body += "\r\n";
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cerrno>
@@ -111,12 +113,19 @@ int main(int argc, char **argv)
         }
         std::printf("Listening on 127.0.0.1:%d\n", port);
         std::fflush(stdout);
+        std::atomic<bool> served = false;
         std::thread waiter([&] {
             int received = 0;
             sigwait(&stopSignals, &received);
-            server.stop();
+            // stop() acts only on a server that already runs: a signal that
+            // comes before listening has begun is repeated until it takes.
+            while (!served) {
+                server.stop();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
         });
         const bool ok = server.listen();
+        served = true;
         if (!ok) // listening failed on its own: wake the waiter so it can be joined
             pthread_kill(waiter.native_handle(), SIGTERM);
         waiter.join();

@@ -75,6 +75,7 @@ private slots:
     void queryDecoding_data();
     void queryDecoding();
 
+    void answerLayout();
     void probeAnswersConectadoOverHttp();
     void login_data();
     void login();
@@ -100,6 +101,7 @@ private slots:
     void packets();
 
     void sameSeedGivesSameAnswers();
+    void foreignDatabaseFileIsRefused();
     void executableListensAndStopsOnSignal();
 
 private:
@@ -228,6 +230,15 @@ void TestServer::queryDecoding()
     const demo::Query query = demo::Query::parse(std::string_view(raw.constData(), std::size_t(raw.size())));
     QVERIFY(query.has(name));
     QCOMPARE(query.value(name), expected);
+}
+
+void TestServer::answerLayout()
+{
+    // A line break inside a cell would shift every later cell: it becomes a blank.
+    QCOMPARE(demo::answer::report(2, {{u"ação"_s, u"b\r\nc"_s}}).body,
+             QByteArray("Ok\r\n2\r\na\xE7\xE3o\r\nb  c\r\n\r\n\r\n"));
+    QCOMPARE(demo::answer::report(1, {}).body, QByteArray("Ok\r\n1\r\n\r\n"));
+    QCOMPARE(demo::answer::refusal(u"Mês inválido"_s).body, QByteArray("Erro\r\nM\xEAs inv\xE1lido\r\n"));
 }
 
 void TestServer::probeAnswersConectadoOverHttp()
@@ -752,6 +763,18 @@ void TestServer::sameSeedGivesSameAnswers()
     QVERIFY(first.at(0).startsWith("Ok\r\n"));
     QCOMPARE(answers(11, u"b.sqlite"_s), first);
     QVERIFY(answers(12, u"c.sqlite"_s) != first);
+}
+
+void TestServer::foreignDatabaseFileIsRefused()
+{
+    QFile foreign(dir_.filePath(u"foreign.sqlite"_s));
+    QVERIFY(foreign.open(QIODevice::WriteOnly));
+    foreign.write(QByteArray(4096, 'x'));
+    foreign.close();
+    demo::ServiceOptions options;
+    options.databaseFile = foreign.fileName();
+    QVERIFY_THROWS_EXCEPTION(demo::SqlError, demo::DemoService service(options));
+    QCOMPARE(foreign.size(), 4096); // left as it was
 }
 
 void TestServer::executableListensAndStopsOnSignal()
