@@ -223,10 +223,13 @@ Months statementMonths(const Context &ctx)
     return {monthKey(m, y), later == u"1"_s};
 }
 
-Reply memberStatement(const Context &ctx)
+// 15: every member; 16: one member, whose code AssoSequencial must give.
+Reply memberStatement(const Context &ctx, bool oneMember)
 {
     requireOwnScope(ctx, u"PrseCodigo"_s, u"PejuCodigo"_s);
     const Months months = statementMonths(ctx);
+    if (oneMember && ctx.query.trimmed(u"AssoSequencial"_s).isEmpty())
+        throw Refusal{u"Informe o associado do extrato (AssoSequencial)."_s};
     qint64 member = 0;
     if (!ctx.query.trimmed(u"AssoSequencial"_s).isEmpty()) {
         member = number(ctx.query.trimmed(u"AssoSequencial"_s));
@@ -417,7 +420,7 @@ Reply gerarRelatorio(const Context &ctx)
         switch (number(ctx.query.trimmed(u"TserCodigo"_s))) {
         case 15:
         case 16:
-            return memberStatement(ctx);
+            return memberStatement(ctx, number(ctx.query.trimmed(u"TserCodigo"_s)) == 16);
         case 17:
             return merchantStatement(ctx);
         case 19:

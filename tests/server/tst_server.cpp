@@ -457,6 +457,9 @@ void TestServer::reportRefusals_data()
                                  << u"Parâmetro Tipo inválido: informe um valor de 0 a 3."_s;
     QTest::newRow("list order missing") << u"RelCodigo=2&Tipo=0"_s + scope
                                         << u"Parâmetro Ordem inválido: informe um valor de 0 a 2."_s;
+    QTest::newRow("one member's statement without the member")
+        << u"TserCodigo=0016&Mes=11&Ano=2026&Posteriores=0"_s + scope
+        << u"Informe o associado do extrato (AssoSequencial)."_s;
     QTest::newRow("later flag missing") << u"TserCodigo=0015&Mes=11&Ano=2026"_s + scope
                                         << u"Parâmetro Posteriores inválido: informe 1 para incluir os meses "
                                            u"seguintes, 0 para não."_s;
