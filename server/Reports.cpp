@@ -8,10 +8,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace demo {
 namespace {
 
-QString isoDate(const QString &text) { return br::date(QDate::fromString(text, Qt::ISODate)); }
+// The database's yyyy-mm-dd and yyyy-mm-dd hh:mm:ss as dd/mm/yyyy and
+// dd/mm/yyyy hh:mm:ss; no time zone takes part. Empty stays empty.
+QString isoDate(const QString &text)
+{
+    return text.size() < 10 ? QString() : text.mid(8, 2) + u'/' + text.mid(5, 2) + u'/' + text.left(4);
+}
 QString isoDateTime(const QString &text)
 {
-    return br::dateTime(QDateTime::fromString(text, u"yyyy-MM-dd hh:mm:ss"_s));
+    return text.size() < 19 ? QString() : isoDate(text) + u' ' + text.mid(11, 8);
 }
 QString isoMonth(const QString &text) { return text.mid(5, 2) + u'/' + text.left(4); }
 

@@ -33,7 +33,8 @@ namespace sample {
 
 QDateTime referenceMoment()
 {
-    return QDateTime(QDate(2026, 12, 15), QTime(18, 30, 0));
+    // UTC: plain wall-clock times, the same under every time zone.
+    return QDateTime(QDate(2026, 12, 15), QTime(18, 30, 0), Qt::UTC);
 }
 
 QStringList allMenuItems()
@@ -142,7 +143,7 @@ struct Sale {
 
 class Generator {
 public:
-    Generator(SqlDb &db, quint64 seed, int scale) : db_(db), rng_(seed), scale_(scale) {}
+    Generator(SqlDb &db, quint64 seed, int scale) : db_(db), rng_(seed), seed_(seed), scale_(scale) {}
 
     void run()
     {
@@ -241,6 +242,7 @@ private:
     void writeMeta()
     {
         SqlStatement statement = db_.prepare("INSERT INTO meta VALUES (?,?)");
+        insert(statement, u"semente"_s, QString::number(seed_));
         insert(statement, u"escala"_s, QString::number(scale_));
         insert(statement, u"referencia"_s, iso(sample::referenceMoment()));
     }
@@ -282,7 +284,6 @@ private:
             const QString company = trade + (rng_.percent(50) ? u" COMÉRCIO LTDA"_s : u" LTDA - ME"_s);
             const QString city = rng_.pick(words::cities().mid(0, 6));
             writeEntity(code, u"V"_s, company, trade, city, kind);
-            merchants_.append(code);
             for (int c = 0; c < companies_.size(); ++c) {
                 if (c != i % companies_.size() && !rng_.percent(70))
                     continue;
@@ -477,7 +478,7 @@ private:
                 const int hour = int(rng_.range(8, 21));
                 const int minute = int(rng_.range(0, 59));
                 const int second = int(rng_.range(0, 59));
-                sale.moment = QDateTime(day, QTime(hour, minute, second));
+                sale.moment = QDateTime(day, QTime(hour, minute, second), Qt::UTC);
                 if (sale.moment > sample::referenceMoment())
                     continue;
                 sale.member = m.sequencial;
@@ -628,13 +629,14 @@ private:
 
     SqlDb &db_;
     Rng rng_;
+    quint64 seed_;
     int scale_;
     const QStringList femaleNames_ = words::femaleNames();
     const QStringList maleNames_ = words::maleNames();
     const QStringList surnames_ = words::surnames();
     QSet<QString> usedDigits_;
     qint64 cardCounter_ = 0;
-    QStringList companies_, companyCities_, merchants_, staffCards_;
+    QStringList companies_, companyCities_, staffCards_;
     QHash<int, QStringList> companyMerchants_, companyCards_;
     QHash<QString, int> profileCodes_;
     QList<Member> members_;
