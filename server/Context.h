@@ -23,7 +23,6 @@ struct Operator {
     QString profile;     // profile name
     QString person;      // responsible person's name
     int profileCode = 0;
-    bool providerWide = false; // a card of the provider itself sees every client company
 };
 
 // What every script handler gets.

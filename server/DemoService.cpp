@@ -86,20 +86,26 @@ Reply DemoService::script(const QString &name, std::string_view rawQuery, std::s
     else
         return answer::failure(404, u"Script não encontrado: "_s + name);
 
+    // The two detail scripts have no status line to carry a refusal: theirs
+    // is an HTTP error status.
+    const bool detail = handler == recuperarAlteracaoCreditoMensal || handler == recuperarAlteracaoConvenio;
     const std::optional<Operator> op = operatorFromCookie(
         *db_, QString::fromLatin1(cookieHeader.data(), qsizetype(cookieHeader.size())));
     if (!op) {
         const QString message = u"Acesso negado: operador não identificado. Entre novamente com o cartão de "
                                 u"operação e a senha."_s;
-        // The two detail scripts have no status line to carry a refusal.
-        if (handler == recuperarAlteracaoCreditoMensal || handler == recuperarAlteracaoConvenio)
-            return answer::failure(403, message);
-        return answer::refusal(message);
+        return detail ? answer::failure(403, message) : answer::refusal(message);
     }
     const Context ctx{*db_, *op, query, sample::referenceMoment()};
     if (packet)
         return name == u"SolicitarPacote.php"_s ? packets_.request(ctx) : packets_.execute(ctx);
-    return handler(ctx);
+    try {
+        return handler(ctx);
+    } catch (const Refusal &refusal) {
+        if (detail)
+            return answer::failure(400, refusal.message);
+        throw;
+    }
 }
 
 } // namespace demo

@@ -11,10 +11,8 @@ namespace {
 std::optional<Operator> loadOperator(SqlDb &db, const QString &digits)
 {
     SqlStatement s = db.prepare(
-        "SELECT o.prse_codigo, o.peju_codigo, f.nome, o.resp_nome, o.perf_codigo, o.situacao, o.senha_md5,"
-        " o.peju_codigo = p.peju_codigo"
-        " FROM cartao_operacao o JOIN perfil f ON f.perf_codigo = o.perf_codigo"
-        " JOIN prestadora p ON p.prse_codigo = o.prse_codigo WHERE o.caop_numero = ?1");
+        "SELECT o.prse_codigo, o.peju_codigo, f.nome, o.resp_nome, o.perf_codigo"
+        " FROM cartao_operacao o JOIN perfil f ON f.perf_codigo = o.perf_codigo WHERE o.caop_numero = ?1");
     s.bind(1, digits);
     if (!s.step())
         return std::nullopt;
@@ -25,7 +23,6 @@ std::optional<Operator> loadOperator(SqlDb &db, const QString &digits)
     op.profile = s.text(2);
     op.person = s.text(3);
     op.profileCode = int(s.integer(4));
-    op.providerWide = s.integer(7) != 0;
     return op;
 }
 
@@ -74,7 +71,7 @@ QStringList merchantLines(SqlDb &db, const Operator &op)
         // 1-3 provider, 4-8 the operator's entity, 9-13 merchant, 14-20 lowest
         // fee in per cent, 21-38 CNPJ, 39-138 name.
         lines << op.prse + op.peju + s.text(0) + br::percent(s.integer(1)).rightJustified(7, u' ') +
-                     br::cnpj(s.text(2)) + br::field(s.text(3), 100).trimmed();
+                     br::cnpj(s.text(2)) + s.text(3).left(100);
     }
     return lines;
 }
@@ -175,7 +172,7 @@ Reply pesquisarAssociado(const Context &ctx)
     s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju).bind(":key", key);
     QStringList lines{u"Ok"_s};
     while (s.step())
-        lines << br::zeros(s.integer(0), 5) + br::cpf(s.text(1)) + br::field(s.text(2), 100).trimmed();
+        lines << br::zeros(s.integer(0), 5) + br::cpf(s.text(1)) + s.text(2).left(100);
     if (lines.size() == 1)
         throw Refusal{u"Nenhum associado encontrado com os dados informados."_s};
     return answer::lines(lines);

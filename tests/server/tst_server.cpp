@@ -674,6 +674,10 @@ void TestServer::detailScripts()
     int status = 0;
     get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial=99999"_s, kFull, &status);
     QCOMPARE(status, 404);
+    // A member of another company than the card's, or a company not the card's.
+    get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial="_s + member.left(5),
+        kCompany, &status);
+    QCOMPARE(status, 400);
 
     const QString merchantLine = get(u"LogarOperador.php?CartaoOperador=123.456.789.012&Senha="_s +
                                      digestOf(u"123456"_s)).at(1);
