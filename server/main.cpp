@@ -30,9 +30,9 @@ struct Arguments {
     demo::ServiceOptions service;
 };
 
-void usage(const char *problem)
+void usage(const char *problem, FILE *to = stderr)
 {
-    std::fprintf(stderr,
+    std::fprintf(to,
                  "%s\nusage: qarn-servidor-demo --port N --db FILE --scale S [--seed N] [--pacotes DIR]\n"
                  "  --port N       TCP port on 127.0.0.1 (0 picks a free one)\n"
                  "  --db FILE      SQLite sample database, built when missing\n"
@@ -54,6 +54,10 @@ bool parse(int argc, char **argv, Arguments &args)
 {
     for (int i = 1; i < argc; ++i) {
         const char *name = argv[i];
+        if (std::strcmp(name, "--help") == 0) {
+            usage("The demo server of Qarn-Cliente.", stdout);
+            std::exit(0);
+        }
         if (i + 1 >= argc) {
             usage("missing value after an option");
             return false;
