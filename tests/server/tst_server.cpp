@@ -17,8 +17,10 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -77,6 +79,7 @@ private slots:
 
     void answerLayout();
     void probeAnswersConectadoOverHttp();
+    void concurrentClientsGetWholeAnswers();
     void login_data();
     void login();
     void loginListsMerchantsAndPermissions();
@@ -266,6 +269,37 @@ void TestServer::probeAnswersConectadoOverHttp()
     QVERIFY(QByteArray::fromStdString(login->body).startsWith("Ok00100001ADMINISTRADOR"));
     QCOMPARE(QByteArray::fromStdString(search->body).left(4), QByteArrayLiteral("Ok\r\n"));
     QCOMPARE(unknown->status, 404);
+}
+
+void TestServer::concurrentClientsGetWholeAnswers()
+{
+    demo::DemoServer server(*service_);
+    const int port = server.bind(0);
+    QVERIFY(port > 0);
+    std::thread serving([&] { server.listen(); });
+    const std::string target = "/QarnServer/GerarRelatorio.php?RelCodigo=2&PrseCodigo=001&PejuCodigo=00001&Tipo=1&Ordem=1";
+    const httplib::Headers cookie = {{"Cookie", kFull.toStdString()}};
+    const std::string expected = service_->handle("/QarnServer/GerarRelatorio.php", target.substr(target.find('?') + 1),
+                                                  kFull.toStdString())
+                                     .body.toStdString();
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> clients;
+    for (int c = 0; c < 4; ++c) {
+        clients.emplace_back([&] {
+            httplib::Client client("127.0.0.1", port);
+            for (int i = 0; i < 10; ++i) {
+                httplib::Result probe = client.Get("/QarnServer/");
+                httplib::Result list = client.Get(target, cookie);
+                if (!probe || probe->body != "conectado" || !list || list->body != expected)
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread &client : clients)
+        client.join();
+    server.stop();
+    serving.join();
+    QCOMPARE(wrong.load(), 0);
 }
 
 void TestServer::login_data()
