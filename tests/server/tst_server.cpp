@@ -664,6 +664,8 @@ void TestServer::memberSearch_data()
     QTest::newRow("card") << u"&CacrNumero="_s + demo::br::creditCard(s.text(3)) << code << QString();
     QTest::newRow("no match") << u"&Nome=XYZXYZ"_s << QString()
                               << u"Nenhum associado encontrado com os dados informados."_s;
+    QTest::newRow("quote in the name") << u"&Nome=D%27%20OR%20%271%27=%271"_s << QString()
+                                       << u"Nenhum associado encontrado com os dados informados."_s;
     QTest::newRow("percent sign is no wildcard") << u"&Nome=%25"_s << QString()
                                                  << u"Nenhum associado encontrado com os dados informados."_s;
     QTest::newRow("empty name") << u"&Nome="_s << QString() << u"Informe o nome, ou parte do nome, do associado."_s;
@@ -764,8 +766,11 @@ void TestServer::packets()
     QVERIFY2(reversal.value(0).startsWith(u"Estorno efetuado"_s), qPrintable(reversal.value(0)));
     const QStringList again = run(head.arg(u"sp_estorno_venda"_s) + u",@EdtTranCodigo='"_s + code + u'\'');
     QVERIFY(again.value(0).contains(u"já foi estornada"_s));
-    const QStringList unknown = run(head.arg(u"sp_x"_s) + u",@EdtValor='10',@ChkAtivo=1"_s);
-    QVERIFY(unknown.value(0).contains(u"Procedimento desconhecido: sp_x."_s));
+    // A quoted value may hold commas and doubled quotes; the packet still parses.
+    const QStringList unknown = run(head.arg(u"sp_x"_s) + u",@EdtValor='10',@EdtNome='D''ÁVILA, JR',@ChkAtivo=1"_s);
+    QVERIFY2(unknown.value(0).contains(u"Procedimento desconhecido: sp_x."_s), qPrintable(unknown.value(0)));
+    const QStringList broken = run(head.arg(u"sp_venda_credito"_s) + u",@EdtNome='sem fim"_s);
+    QVERIFY2(broken.value(0).contains(u"Pacote mal formado"_s), qPrintable(broken.value(0)));
 
     // Only names the server handed out can be executed.
     QCOMPARE(get(u"ExecutarPacote.php?nomearquivo=../demo.sqlite"_s).value(0),
