@@ -32,6 +32,7 @@ TFrmParametrosIni::TFrmParametrosIni(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(334, 192);
+    setFont(QFont(u"MS Sans Serif"_s, 8));
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(u"PageControl1"_s);
@@ -67,6 +68,7 @@ TFrmParametrosIni::TFrmParametrosIni(QWidget* parent)
     label3->setBuddy(EdtPorta);
 
     auto* grpLayout = new QHBoxLayout(GrpProxy);
+    grpLayout->setContentsMargins(6, 4, 6, 4);
     grpLayout->addWidget(label2);
     grpLayout->addWidget(EdtEndereco);
     grpLayout->addSpacing(12);
@@ -75,6 +77,8 @@ TFrmParametrosIni::TFrmParametrosIni(QWidget* parent)
     grpLayout->addStretch();
 
     auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(6, 4, 6, 4);
+    pageLayout->setSpacing(2);
     pageLayout->addWidget(label1);
     pageLayout->addWidget(ChkSemProxy);
     pageLayout->addWidget(ChkComProxy);

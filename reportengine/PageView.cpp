@@ -123,6 +123,9 @@ void PageView::paintEvent(QPaintEvent*) {
 void PageView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    // A fitted zoom follows the window, and so does the figure shown for it.
+    if (m_mode != ZoomMode::Factor)
+        emit zoomChanged();
 }
 
 void PageView::wheelEvent(QWheelEvent* event) {
