@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +38,9 @@ TFrmParametrosIni::TFrmParametrosIni(QWidget* parent)
     auto* pages = new QTabWidget(this);
     pages->setObjectName(u"PageControl1"_s);
     pages->setGeometry(0, 0, 333, 165);
+    // One page: its tab takes no part in the keyboard's round.
+    pages->setFocusPolicy(Qt::NoFocus);
+    pages->tabBar()->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget;
     page->setObjectName(u"TabServidorProxy"_s);
     pages->addTab(page, u"Servidor Proxy"_s);
