@@ -254,6 +254,16 @@ void TFrmMenu::FormShow()
     }
 }
 
+QStringList TFrmMenu::visibleItemNames() const
+{
+    QStringList names;
+    for (const QAction* item : m_items) {
+        if (item->isVisible())
+            names << item->objectName();
+    }
+    return names;
+}
+
 void TFrmMenu::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

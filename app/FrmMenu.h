@@ -47,6 +47,8 @@ public:
     // The menu item actions in menu order (submenus by their menu action).
     const QList<QAction*>& menuItems() const { return m_items; }
     QAction* menuItem(const QString& name) const { return m_byName.value(name); }
+    // The names of the items shown now, in menu order.
+    QStringList visibleItemNames() const;
 
     // Runs the command of a menu item as if it were chosen.
     void trigger(const QString& name);

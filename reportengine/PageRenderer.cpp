@@ -29,6 +29,8 @@ QRectF deviceRect(const PageItem& item, double dotsPerMm) {
     return QRectF(item.x * dotsPerMm, item.y * dotsPerMm, item.w * dotsPerMm, item.h * dotsPerMm);
 }
 
+} // namespace
+
 QPageLayout pageLayoutFor(QSizeF paperMm) {
     const bool landscape = paperMm.width() > paperMm.height();
     const QSizeF portrait = landscape ? paperMm.transposed() : paperMm;
@@ -36,8 +38,6 @@ QPageLayout pageLayoutFor(QSizeF paperMm) {
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Millimeter);
 }
-
-} // namespace
 
 void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIndex, double dotsPerMm) {
     if (pageIndex < 0 || pageIndex >= report.pages.size())

@@ -3,6 +3,7 @@
 #include "reportengine/PreparedReport.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 class QPainter;
@@ -13,6 +14,10 @@ namespace qre {
 // origin, at dotsPerMm device pixels per millimetre. Any device will do:
 // a widget, an image, a printer (full-page mode) or a PDF writer.
 void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIndex, double dotsPerMm);
+
+// A borderless page layout of the paper's size, landscape when it is wider
+// than high, for printers and PDF writers.
+QPageLayout pageLayoutFor(QSizeF paperMm);
 
 // The page as a white image at the given resolution (dots per inch).
 QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi);

@@ -27,14 +27,6 @@ namespace {
 const QString kQrpFilter = u"Prepared report (*.QRP *.qrp)"_s;
 const QString kPdfFilter = u"PDF file (*.pdf *.PDF)"_s;
 
-QPageLayout printerLayoutFor(QSizeF paperMm) {
-    const bool landscape = paperMm.width() > paperMm.height();
-    const QSizeF portrait = landscape ? paperMm.transposed() : paperMm;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
-}
-
 } // namespace
 
 PreviewDialog::PreviewDialog(PreparedReport report, Regenerate regenerate, QWidget* parent)
@@ -219,7 +211,7 @@ bool PreviewDialog::printTo(QPrinter& printer) {
         return true;
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     printer.setFullPage(true);
-    printer.setPageLayout(printerLayoutFor(pages.pages.at(from).paperMm));
+    printer.setPageLayout(pageLayoutFor(pages.pages.at(from).paperMm));
     QPainter painter;
     if (!painter.begin(&printer)) {
         msg::error(u"The printer could not be started."_s);
@@ -229,7 +221,7 @@ bool PreviewDialog::printTo(QPrinter& printer) {
     for (int copy = 0; copy < copies; ++copy) {
         for (qsizetype i = from; i <= to; ++i) {
             if (!firstSheet) {
-                printer.setPageLayout(printerLayoutFor(pages.pages.at(i).paperMm));
+                printer.setPageLayout(pageLayoutFor(pages.pages.at(i).paperMm));
                 printer.newPage();
             }
             firstSheet = false;

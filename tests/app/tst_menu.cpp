@@ -81,16 +81,6 @@ QStringList menuTree(TFrmMenu& menu, bool visibleOnly = false)
     return out;
 }
 
-QStringList visibleNames(TFrmMenu& menu)
-{
-    QStringList out;
-    for (QAction* a : menu.menuItems()) {
-        if (a->isVisible())
-            out << a->objectName();
-    }
-    return out;
-}
-
 } // namespace
 
 void TestMenu::windowAtCreation()
@@ -173,7 +163,7 @@ void TestMenu::permissions()
     TFrmMenu menu;
     menu.session().ListaPermissoes = lines;
     menu.FormShow();
-    QCOMPARE(visibleNames(menu), visible);
+    QCOMPARE(menu.visibleItemNames(), visible);
     QCOMPARE(menuTree(menu, true), reachable);
 }
 
@@ -187,12 +177,12 @@ void TestMenu::secondLoginRemovesFirstOperatorsItems()
     fake->answers = {{true, {record}}, {true, {record, u"Relatrios1"_s, u"Listas1"_s}},
                      {true, {record}}, {true, {record, u"Sair1"_s}}};
     QVERIFY(menu.LogarOperador(u"111.111.111.111"_s, QString(32, u'a')));
-    QCOMPARE(visibleNames(menu), (QStringList{u"Relatrios1"_s, u"Listas1"_s}));
+    QCOMPARE(menu.visibleItemNames(), (QStringList{u"Relatrios1"_s, u"Listas1"_s}));
     QVERIFY(menu.LogarOperador(u"222.222.222.222"_s, QString(32, u'b')));
-    QCOMPARE(visibleNames(menu), QStringList{u"Sair1"_s});
+    QCOMPARE(menu.visibleItemNames(), QStringList{u"Sair1"_s});
     // Showing the window applies them again, with the same result.
     menu.show();
-    QCOMPARE(visibleNames(menu), QStringList{u"Sair1"_s});
+    QCOMPARE(menu.visibleItemNames(), QStringList{u"Sair1"_s});
 }
 
 void TestMenu::buttonsOutsideThePermissions()

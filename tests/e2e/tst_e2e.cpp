@@ -3,9 +3,9 @@
 #include "app/FrmMenu.h"
 #include "reports/FrmQrpSolicitacoes.h"
 #include "support/MessageRecorder.h"
+#include "support/PageText.h"
 #include "util/Md5.h"
 
-#include <QAction>
 #include <QProcess>
 #include <QSet>
 #include <QTest>
@@ -15,26 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString digest(const QString& password) { return Md5Hex(Md5Texto(password)); }
-
-QStringList pageTexts(const qre::PreparedPage& page)
-{
-    QStringList out;
-    for (const qre::PageItem& item : page.items) {
-        if (item.kind == qre::PageItem::Text)
-            out << page.textOf(item).toString();
-    }
-    return out;
-}
-
-QStringList visibleItems(TFrmMenu& menu)
-{
-    QStringList out;
-    for (QAction* a : menu.menuItems()) {
-        if (a->isVisible())
-            out << a->objectName();
-    }
-    return out;
-}
 
 } // namespace
 
@@ -63,14 +43,14 @@ void TestEndToEnd::loginsOfTheSampleOperators()
     QVERIFY(menu.LogarOperador(u"123.456.789.012"_s, digest(u"123456"_s)));
     QCOMPARE(menu.panelText(0), u"123.456.789.012"_s);
     QVERIFY(!menu.panelText(1).trimmed().isEmpty());
-    QCOMPARE(visibleItems(menu).size(), menu.menuItems().size());
+    QCOMPARE(menu.visibleItemNames().size(), menu.menuItems().size());
     QCOMPARE(menu.session().PrseCodigo.size(), 3);
     QCOMPARE(menu.session().PejuCodigo.size(), 5);
     QCOMPARE(menu.session().CaopSequencial, u"901"_s);
 
     // The limited operator sees fewer items, replacing the first one's.
     QVERIFY(menu.LogarOperador(u"987.654.321.000"_s, digest(u"654321"_s)));
-    const QStringList limited = visibleItems(menu);
+    const QStringList limited = menu.visibleItemNames();
     QVERIFY(!limited.isEmpty());
     QVERIFY(limited.size() < menu.menuItems().size());
     QVERIFY(limited.contains(u"Sair1"_s));

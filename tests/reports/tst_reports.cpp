@@ -6,6 +6,7 @@
 #include "reports/ReportAnswer.h"
 #include "reports/ReportGrid.h"
 #include "support/MessageRecorder.h"
+#include "support/PageText.h"
 #include "util/MaskEdit.h"
 
 #include <QLineEdit>
@@ -34,16 +35,6 @@ QStringList answer(const QList<QStringList>& rows)
     for (int i = 0; i < 11; ++i)
         lines << QString();
     return lines;
-}
-
-QStringList pageTexts(const qre::PreparedPage& page)
-{
-    QStringList out;
-    for (const qre::PageItem& item : page.items) {
-        if (item.kind == qre::PageItem::Text)
-            out << page.textOf(item).toString();
-    }
-    return out;
 }
 
 // For each request number (detail rows), the page (from 1) it printed on.
