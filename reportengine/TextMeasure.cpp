@@ -28,11 +28,11 @@ QString installedFamily(const QString& layoutFamily) {
     return map.value(layoutFamily.trimmed().toLower(), layoutFamily);
 }
 
-QFont makeFont(const PreparedFont& spec, double pointScale) {
-    QFont font(spec.family);
-    font.setPointSizeF(spec.pointSize * pointScale);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont makeFont(const PreparedFont& wanted, double pointScale) {
+    QFont font(wanted.family);
+    font.setPointSizeF(wanted.pointSize * pointScale);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;
