@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -111,8 +113,17 @@ QToolBar* PreviewDialog::createToolBar() {
     m_pageLabel->setContentsMargins(6, 0, 6, 0);
     bar->addWidget(m_pageLabel);
     bar->addSeparator();
+    // The zoom commands under one button, so that the file commands fit on
+    // a small screen too; their shortcuts work all the same.
+    auto* zoom = new QToolButton(bar);
+    zoom->setObjectName(u"Zoom"_s);
+    zoom->setText(u"Zoom"_s);
+    zoom->setPopupMode(QToolButton::InstantPopup);
+    auto* zoomMenu = new QMenu(zoom);
     for (QAction* action : {m_wholePage, m_pageWidth, m_actualSize, m_zoomIn, m_zoomOut})
-        bar->addAction(action);
+        zoomMenu->addAction(action);
+    zoom->setMenu(zoomMenu);
+    bar->addWidget(zoom);
     bar->addSeparator();
     for (QAction* action : {m_print, m_setup, m_save, m_load})
         bar->addAction(action);
