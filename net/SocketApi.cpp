@@ -159,24 +159,27 @@ Handle acceptOne(Handle h, int& error) {
     }
 }
 
-int localAddress(Handle h, quint32& address, quint16& port) {
+namespace {
+
+// getsockname or getpeername, with the address in host byte order.
+int socketAddress(int (*query)(int, sockaddr*, socklen_t*), Handle h, quint32& address, quint16& port) {
     sockaddr_in sa{};
     socklen_t len = sizeof sa;
-    if (::getsockname(h, reinterpret_cast<sockaddr*>(&sa), &len) != 0)
+    if (query(h, reinterpret_cast<sockaddr*>(&sa), &len) != 0)
         return lastError();
     address = ntohl(sa.sin_addr.s_addr);
     port = ntohs(sa.sin_port);
     return 0;
 }
 
+} // namespace
+
+int localAddress(Handle h, quint32& address, quint16& port) {
+    return socketAddress(::getsockname, h, address, port);
+}
+
 int peerAddress(Handle h, quint32& address, quint16& port) {
-    sockaddr_in sa{};
-    socklen_t len = sizeof sa;
-    if (::getpeername(h, reinterpret_cast<sockaddr*>(&sa), &len) != 0)
-        return lastError();
-    address = ntohl(sa.sin_addr.s_addr);
-    port = ntohs(sa.sin_port);
-    return 0;
+    return socketAddress(::getpeername, h, address, port);
 }
 
 bool parseDotted(const QString& text, quint32& address) {

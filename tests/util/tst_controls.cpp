@@ -70,6 +70,24 @@ void typeMoney(TMoneyEdit* edit, const QString& keys)
     }
 }
 
+// A shown form with an operator-card field holding two typed digits, and a
+// field after it.
+struct CardForm {
+    QWidget form;
+    TMaskEdit* card;
+    QLineEdit* next;
+
+    CardForm()
+    {
+        form.setLayout(new QVBoxLayout);
+        card = addMask(&form, u"EdtCartao"_s, kCardMask);
+        next = add<QLineEdit>(&form, u"EdtNext"_s);
+        showActive(&form);
+        card->setFocus();
+        QTest::keyClicks(card, u"12"_s);
+    }
+};
+
 } // namespace
 
 void TestControls::initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
@@ -117,13 +135,8 @@ void TestControls::maskEditText()
 void TestControls::maskEditRefusesToLoseFocusWhenPartlyFilled()
 {
     MessageRecorder messages;
-    QWidget form;
-    form.setLayout(new QVBoxLayout);
-    TMaskEdit* card = addMask(&form, u"EdtCartao"_s, kCardMask);
-    auto* next = add<QLineEdit>(&form, u"EdtNext"_s);
-    showActive(&form);
-    card->setFocus();
-    QTest::keyClicks(card, u"12"_s);
+    CardForm f;
+    TMaskEdit* card = f.card;
     QTest::keyClick(card, Qt::Key_Tab);
     QCOMPARE(messages.texts(), QStringList{u"Invalid input value.  Use escape key to abandon changes"_s});
     QTRY_COMPARE(QApplication::focusWidget(), card);
@@ -133,24 +146,19 @@ void TestControls::maskEditRefusesToLoseFocusWhenPartlyFilled()
     card->setCursorPosition(0);
     QTest::keyClicks(card, u"123456789012"_s);
     QTest::keyClick(card, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), next);
+    QTRY_COMPARE(QApplication::focusWidget(), f.next);
     QVERIFY(messages.texts().isEmpty());
 }
 
 void TestControls::maskEditEscapeAbandons()
 {
     MessageRecorder messages;
-    QWidget form;
-    form.setLayout(new QVBoxLayout);
-    TMaskEdit* card = addMask(&form, u"EdtCartao"_s, kCardMask);
-    auto* next = add<QLineEdit>(&form, u"EdtNext"_s);
-    showActive(&form);
-    card->setFocus();
-    QTest::keyClicks(card, u"12"_s);
+    CardForm f;
+    TMaskEdit* card = f.card;
     QTest::keyClick(card, Qt::Key_Escape);
     QCOMPARE(card->Text(), u"   .   .   .   "_s);
     QTest::keyClick(card, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), next);
+    QTRY_COMPARE(QApplication::focusWidget(), f.next);
     QVERIFY(messages.texts().isEmpty());
 }
 
