@@ -43,7 +43,10 @@ HttpSiteAccess::HttpSiteAccess(Session& session, WaitIndicator* wait)
     NMHTTPTestaConeccao.OnFailure = [this](int cmd) { NMHTTP1Failure(cmd); };
     NMHTTPTestaConeccao.OnConnectionFailed = [this] { NMHTTPTestaConeccaoConnectionFailed(); };
 
-    NMHTTP1.TimeOut = 0;
+    // A report may take the server some minutes, but a script that never
+    // answers must not hold the program (whose input waits meanwhile) for
+    // good: ten minutes without a byte ends the request.
+    NMHTTP1.TimeOut = kMainTimeOutMs;
     NMHTTP1.Port = 0;
     NMHTTP1.HeaderInfo.Cookie = u"CartaoC"_s;
     NMHTTP1.OnAboutToSend = [this] { NMHTTP1AboutToSend(); };

@@ -29,7 +29,9 @@ public:
     static QString noConnectionMessage();
     static QString communicationMessage();
 
-    TNMHTTP NMHTTP1;             // the request itself; no time-out
+    static constexpr int kMainTimeOutMs = 600000;
+
+    TNMHTTP NMHTTP1;             // the request itself; 10 minutes per wait
     TNMHTTP NMHTTPTestaConeccao; // the probe; 10 000 ms per wait
 
     void NMHTTPTestaConeccaoSuccess(int Cmd);
