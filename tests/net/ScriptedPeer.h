@@ -30,6 +30,13 @@ public:
     QList<QByteArray> requests() const;
     int connections() const { return m_connections; }
 
+    // The bytes as they are, all at once.
+    static Reply raw(const QByteArray& bytes)
+    {
+        Reply r;
+        r.bytes = bytes;
+        return r;
+    }
     static Reply http(int status, const QByteArray& reason, const QByteArray& body,
                       const QByteArray& extraHeaders = {});
     // A port with nothing listening on it.

@@ -94,9 +94,7 @@ void TestHttp::statusEvents_data() {
 
 void TestHttp::statusEvents() {
     QFETCH(QByteArray, reply);
-    ScriptedPeer::Reply r;
-    r.bytes = reply;
-    ScriptedPeer peer({r});
+    ScriptedPeer peer({ScriptedPeer::raw(reply)});
     TNMHTTP http;
     EventLog log;
     log.attach(http);
@@ -188,9 +186,7 @@ void TestHttp::repeatsAreBounded_data() {
 
 void TestHttp::repeatsAreBounded() {
     QFETCH(QByteArray, reply);
-    ScriptedPeer::Reply r;
-    r.bytes = reply;
-    ScriptedPeer peer({r});
+    ScriptedPeer peer({ScriptedPeer::raw(reply)});
     TNMHTTP http;
     EventLog log;
     log.attach(http);
@@ -278,9 +274,7 @@ void TestHttp::transportFailures_data() {
 
 void TestHttp::transportFailures() {
     QFETCH(QByteArray, reply);
-    ScriptedPeer::Reply r;
-    r.bytes = reply;
-    ScriptedPeer peer({r});
+    ScriptedPeer peer({ScriptedPeer::raw(reply)});
     TNMHTTP http;
     EventLog log;
     log.attach(http);
