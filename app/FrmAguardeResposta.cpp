@@ -12,7 +12,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 TransferAnimation::TransferAnimation(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setObjectName(u"Animate1"_s);
     setFixedSize(272, 60);
     m_timer.setInterval(kFrameMs);
@@ -22,17 +23,20 @@ TransferAnimation::TransferAnimation(QWidget* parent)
     });
 }
 
-void TransferAnimation::start() {
+void TransferAnimation::start()
+{
     m_frame = 0;
     m_timer.start();
     update();
 }
 
-void TransferAnimation::stop() {
+void TransferAnimation::stop()
+{
     m_timer.stop();
 }
 
-void TransferAnimation::drawFolder(QPainter& p, const QRectF& r) const {
+void TransferAnimation::drawFolder(QPainter& p, const QRectF& r) const
+{
     QPainterPath tab;
     tab.addRoundedRect(QRectF(r.left(), r.top() - 5, r.width() * 0.4, 8), 2, 2);
     p.setPen(QPen(QColor(0x8a, 0x6d, 0x1e), 1));
@@ -41,7 +45,8 @@ void TransferAnimation::drawFolder(QPainter& p, const QRectF& r) const {
     p.drawRoundedRect(r, 2, 2);
 }
 
-void TransferAnimation::drawPage(QPainter& p, const QPointF& centre, qreal angle) const {
+void TransferAnimation::drawPage(QPainter& p, const QPointF& centre, qreal angle) const
+{
     p.save();
     p.translate(centre);
     p.rotate(angle);
@@ -55,7 +60,8 @@ void TransferAnimation::drawPage(QPainter& p, const QPointF& centre, qreal angle
     p.restore();
 }
 
-void TransferAnimation::paintEvent(QPaintEvent*) {
+void TransferAnimation::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF from(8, 28, 52, 28);
@@ -76,7 +82,8 @@ void TransferAnimation::paintEvent(QPaintEvent*) {
 TFrmAguardeResposta::TFrmAguardeResposta(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_animation(new TransferAnimation(this))
-    , m_text(new QLabel(u"Aguarde... Sistema processando e transferindo a informação."_s, this)) {
+    , m_text(new QLabel(u"Aguarde... Sistema processando e transferindo a informação."_s, this))
+{
     setObjectName(u"FrmAguardeResposta"_s);
     setWindowTitle(u"Aguarde"_s);
     setWindowModality(Qt::NonModal);
@@ -91,24 +98,29 @@ TFrmAguardeResposta::TFrmAguardeResposta(QWidget* parent)
     setFixedSize(kWidth, kHeight);
 }
 
-void TFrmAguardeResposta::showWait() {
+void TFrmAguardeResposta::showWait()
+{
     show();
     raise();
 }
 
-void TFrmAguardeResposta::closeWait() {
+void TFrmAguardeResposta::closeWait()
+{
     close();
 }
 
-void TFrmAguardeResposta::FormShow() {
+void TFrmAguardeResposta::FormShow()
+{
     m_animation->start();
 }
 
-void TFrmAguardeResposta::FormClose() {
+void TFrmAguardeResposta::FormClose()
+{
     m_animation->stop();
 }
 
-void TFrmAguardeResposta::showEvent(QShowEvent* event) {
+void TFrmAguardeResposta::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     // The size given is the outer one: take the frame off once it is known.
     const QSize frame = frameGeometry().size() - size();
@@ -118,12 +130,14 @@ void TFrmAguardeResposta::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TFrmAguardeResposta::closeEvent(QCloseEvent* event) {
+void TFrmAguardeResposta::closeEvent(QCloseEvent* event)
+{
     FormClose();
     event->accept(); // hidden, kept for the next request
 }
 
-void TFrmAguardeResposta::centreOnScreen() {
+void TFrmAguardeResposta::centreOnScreen()
+{
     const QScreen* screen = this->screen();
     if (!screen)
         return;

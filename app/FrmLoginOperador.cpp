@@ -29,7 +29,10 @@ std::function<void()>& terminateHook()
 
 } // namespace
 
-void TFrmLoginOperador::setTerminateHook(std::function<void()> hook) { terminateHook() = std::move(hook); }
+void TFrmLoginOperador::setTerminateHook(std::function<void()> hook)
+{
+    terminateHook() = std::move(hook);
+}
 
 TFrmLoginOperador::TFrmLoginOperador(TFrmMenu* menu, QWidget* parent)
     : FormDialog(parent)
@@ -38,7 +41,8 @@ TFrmLoginOperador::TFrmLoginOperador(TFrmMenu* menu, QWidget* parent)
     setObjectName(u"FrmLoginOperador"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Identifique-se ao Qarn-Cliente"_s);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setEscapeCloses(false);
     setFixedSize(299, 134);
 

@@ -35,11 +35,13 @@ const QHash<QString, Handler>& commandHandlers()
     static const QHash<QString, Handler> handlers = {
         {u"SolicitaesporMsAno1"_s, &TFrmMenu::SolicitaesporMsAno1Click},
         {u"ExtratodeComprasdoAssociadoTodos1"_s, &TFrmMenu::ExtratodeComprasdoAssociadoTodos1Click},
-        {u"ExtratodeComprasdoAssociadoporAssociado1"_s, &TFrmMenu::ExtratodeComprasdoAssociadoporAssociado1Click},
+        {u"ExtratodeComprasdoAssociadoporAssociado1"_s,
+         &TFrmMenu::ExtratodeComprasdoAssociadoporAssociado1Click},
         {u"ExtratodeComprasporConveniadoTodos1"_s, &TFrmMenu::ExtratodeComprasporConveniadoTodos1Click},
         {u"ExtratodeComprasporconveniadoporConveniado1"_s,
          &TFrmMenu::ExtratodeComprasporconveniadoporConveniado1Click},
-        {u"SintticodeComprasdaAssociaoporAssociado1"_s, &TFrmMenu::SintticodeComprasdaAssociaoporAssociado1Click},
+        {u"SintticodeComprasdaAssociaoporAssociado1"_s,
+         &TFrmMenu::SintticodeComprasdaAssociaoporAssociado1Click},
         {u"RelatriodeCaixaporData1"_s, &TFrmMenu::RelatriodeCaixaporData1Click},
         {u"SintticodeComprasdaAssociaoporConveniado1"_s,
          &TFrmMenu::SintticodeComprasdaAssociaoporConveniado1Click},
@@ -213,7 +215,10 @@ void TFrmMenu::setPanelText(int panel, const QString& text)
         m_panels[panel]->setText(text);
 }
 
-void TFrmMenu::setSiteAccess(std::unique_ptr<SiteAccess> site) { m_site = std::move(site); }
+void TFrmMenu::setSiteAccess(std::unique_ptr<SiteAccess> site)
+{
+    m_site = std::move(site);
+}
 
 bool TFrmMenu::GetSite(const QString& suffix, QStringList& lines)
 {
@@ -313,10 +318,22 @@ void TFrmMenu::ParametrosdeInicializao1Click()
     dialog->exec();
 }
 
-void TFrmMenu::Visualizador1Click() { m_viewer->preview(this); }
+void TFrmMenu::Visualizador1Click()
+{
+    m_viewer->preview(this);
+}
 
-void TFrmMenu::Sair1Click() { close(); }
+void TFrmMenu::Sair1Click()
+{
+    close();
+}
 
-void TFrmMenu::BotCaixaClick() { RelatriodeCaixaporData1Click(); }
+void TFrmMenu::BotCaixaClick()
+{
+    RelatriodeCaixaporData1Click();
+}
 
-void TFrmMenu::BotParIniClick() { ParametrosdeInicializao1Click(); }
+void TFrmMenu::BotParIniClick()
+{
+    ParametrosdeInicializao1Click();
+}

@@ -21,8 +21,8 @@ constexpr std::array kMenu = {
     MenuEntry{u"SimplesComferncia1", u"RelatriodeCaixaporData1", u"Relatório de Caixa por Data", false},
     MenuEntry{u"Relatrios1", u"DocumentosGerados1", u"Documentos Gerados", true},
     MenuEntry{u"DocumentosGerados1", u"FaturadoAssociadoTodos1", u"Fatura do Associado (Todos)", false},
-    MenuEntry{u"DocumentosGerados1", u"FaturadoAssociadoporAssociado1", u"Fatura do Associado (por Associado)",
-              false},
+    MenuEntry{u"DocumentosGerados1", u"FaturadoAssociadoporAssociado1",
+              u"Fatura do Associado (por Associado)", false},
     MenuEntry{u"DocumentosGerados1", u"FaturadoConveniadoTodos1", u"Fatura do Conveniado (Todos)", false},
     MenuEntry{u"DocumentosGerados1", u"FaturadoConveniadoporConveniado1",
               u"Fatura do Conveniado (por Conveniado)", false},
@@ -44,7 +44,8 @@ constexpr std::array kMenu = {
     MenuEntry{u"Utilitrios1", u"TrocardeOperador1", u"Trocar de Operador", false},
     MenuEntry{u"Utilitrios1", u"ParametrosdeInicializao1", u"Parametros de Inicialização", false},
     MenuEntry{u"Utilitrios1", u"N2", u"-", false},
-    MenuEntry{u"Utilitrios1", u"Visualizarrelatriosalvoemdisco1", u"Visualizar relatório salvo em disco", false},
+    MenuEntry{u"Utilitrios1", u"Visualizarrelatriosalvoemdisco1", u"Visualizar relatório salvo em disco",
+              false},
     MenuEntry{u"Utilitrios1", u"ArquivodeExportaoparaFolhadePagamento1",
               u"Arquivo de Exportação para Folha de Pagamento", false},
     MenuEntry{u"", u"Sair1", u"Sair", false},
@@ -52,4 +53,7 @@ constexpr std::array kMenu = {
 
 } // namespace
 
-std::span<const MenuEntry> menuTable() { return kMenu; }
+std::span<const MenuEntry> menuTable()
+{
+    return kMenu;
+}

@@ -45,9 +45,10 @@ TFrmParametrosIni::TFrmParametrosIni(QWidget* parent)
     page->setObjectName(u"TabServidorProxy"_s);
     pages->addTab(page, u"Servidor Proxy"_s);
 
-    auto* label1 = new QLabel(u"Em caso do seu computador utilizar uma rede local com servidor proxy para acessar a "
-                              u"internet, informe abaixo:"_s,
-                              page);
+    auto* label1 =
+        new QLabel(u"Em caso do seu computador utilizar uma rede local com servidor proxy para acessar a "
+                   u"internet, informe abaixo:"_s,
+                   page);
     label1->setObjectName(u"Label1"_s);
     label1->setWordWrap(true);
     ChkSemProxy = new QCheckBox(u"Sem Servidor Proxy"_s, page);

@@ -34,7 +34,10 @@ QString sectionName(const QString& line)
     return t.mid(1, t.size() - 2).trimmed();
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // The key name of a "key=value" line, or a null string.
 QString keyName(const QString& line)

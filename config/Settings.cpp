@@ -16,9 +16,15 @@ QString iniPath()
     return dir + u'/' + QString::fromUtf16(kFileName);
 }
 
-ProfileFile iniFile() { return ProfileFile(iniPath()); }
+ProfileFile iniFile()
+{
+    return ProfileFile(iniPath());
+}
 
-QString unableToWriteMessage() { return u"Unable to write to "_s + QString::fromUtf16(kFileName); }
+QString unableToWriteMessage()
+{
+    return u"Unable to write to "_s + QString::fromUtf16(kFileName);
+}
 
 QString serverHost()
 {

@@ -2,21 +2,25 @@
 
 namespace net {
 namespace {
-std::function<void()>& pumpSlot() {
+std::function<void()>& pumpSlot()
+{
     static std::function<void()> pump;
     return pump;
 }
 } // namespace
 
-void setEventPump(std::function<void()> pump) {
+void setEventPump(std::function<void()> pump)
+{
     pumpSlot() = std::move(pump);
 }
 
-bool hasEventPump() {
+bool hasEventPump()
+{
     return static_cast<bool>(pumpSlot());
 }
 
-void pumpEvents() {
+void pumpEvents()
+{
     if (auto& pump = pumpSlot())
         pump();
 }

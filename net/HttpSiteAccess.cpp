@@ -14,7 +14,8 @@ namespace {
 class WaitScope {
 public:
     explicit WaitScope(WaitIndicator* wait)
-        : m_wait(wait) {
+        : m_wait(wait)
+    {
         if (m_wait)
             m_wait->showWait();
     }
@@ -22,7 +23,8 @@ public:
     WaitScope(const WaitScope&) = delete;
     WaitScope& operator=(const WaitScope&) = delete;
 
-    void close() {
+    void close()
+    {
         if (m_wait)
             m_wait->closeWait();
         m_wait = nullptr;
@@ -36,7 +38,8 @@ private:
 
 HttpSiteAccess::HttpSiteAccess(Session& session, WaitIndicator* wait)
     : m_session(session)
-    , m_wait(wait) {
+    , m_wait(wait)
+{
     NMHTTPTestaConeccao.TimeOut = 10000;
     NMHTTPTestaConeccao.Port = 0;
     NMHTTPTestaConeccao.OnSuccess = [this](int cmd) { NMHTTPTestaConeccaoSuccess(cmd); };
@@ -53,36 +56,43 @@ HttpSiteAccess::HttpSiteAccess(Session& session, WaitIndicator* wait)
     NMHTTP1.OnFailure = [this](int cmd) { NMHTTP1Failure(cmd); };
 }
 
-QString HttpSiteAccess::UrlServidor() {
+QString HttpSiteAccess::UrlServidor()
+{
     return u"http://"_s + settings::serverHost() + u"/QarnServer/"_s;
 }
 
-QString HttpSiteAccess::noConnectionMessage() {
+QString HttpSiteAccess::noConnectionMessage()
+{
     return u"O Sistema não identificou a ligação do seu computador com a Internet. "_s + QChar(13) +
            u"Obs.:Para a utilizar o Qarn Sistema seu computador deve estar ligado a Internet. "
            u"Ligue-o a Internet e tente novamente."_s;
 }
 
-QString HttpSiteAccess::communicationMessage() {
+QString HttpSiteAccess::communicationMessage()
+{
     return u"Problema de Comunicação. Entre em contato com a Qarn Consultoria Ltda."_s;
 }
 
-void HttpSiteAccess::NMHTTPTestaConeccaoSuccess(int Cmd) {
+void HttpSiteAccess::NMHTTPTestaConeccaoSuccess(int Cmd)
+{
     m_session.FalhaHttp = Cmd != TNMHTTP::kGet;
 }
 
-void HttpSiteAccess::NMHTTP1Failure(int Cmd) {
+void HttpSiteAccess::NMHTTP1Failure(int Cmd)
+{
     m_session.FalhaHttp = Cmd == TNMHTTP::kGet;
 }
 
 // The exception raised right after a failed connection sets the flag again.
-void HttpSiteAccess::NMHTTPTestaConeccaoConnectionFailed() {
+void HttpSiteAccess::NMHTTPTestaConeccaoConnectionFailed()
+{
     m_session.FalhaHttp = false;
 }
 
 void HttpSiteAccess::NMHTTP1AboutToSend() {}
 
-void HttpSiteAccess::applyProxy() {
+void HttpSiteAccess::applyProxy()
+{
     const settings::Proxy proxy = settings::proxy();
     for (TNMHTTP* client : {&NMHTTP1, &NMHTTPTestaConeccao}) {
         client->Proxy = proxy.enabled() ? proxy.host : QString();
@@ -90,7 +100,8 @@ void HttpSiteAccess::applyProxy() {
     }
 }
 
-bool HttpSiteAccess::GetSite(const QString& suffix, QStringList& lines) {
+bool HttpSiteAccess::GetSite(const QString& suffix, QStringList& lines)
+{
     m_session.FalhaHttp = false;
     applyProxy();
     const QString base = UrlServidor();

@@ -8,7 +8,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Index of the n-th (1-based) occurrence of `c`, or -1.
-qsizetype nthIndexOf(const QString& text, QChar c, int n) {
+qsizetype nthIndexOf(const QString& text, QChar c, int n)
+{
     qsizetype at = -1;
     for (int i = 0; i < n; ++i) {
         at = text.indexOf(c, at + 1);
@@ -18,7 +19,8 @@ qsizetype nthIndexOf(const QString& text, QChar c, int n) {
     return at;
 }
 
-int parsePort(QStringView text) {
+int parsePort(QStringView text)
+{
     bool ok = false;
     const int port = text.toInt(&ok);
     if (!ok || port < 0 || port > 65535)
@@ -28,7 +30,8 @@ int parsePort(QStringView text) {
 
 } // namespace
 
-HttpUrl HttpUrl::parse(const QString& url) {
+HttpUrl HttpUrl::parse(const QString& url)
+{
     if (url.isEmpty())
         throw Exception(u"Empty URL"_s);
     HttpUrl out;

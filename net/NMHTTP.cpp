@@ -9,7 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QByteArray withoutTerminator(const QByteArray& line) {
+QByteArray withoutTerminator(const QByteArray& line)
+{
     qsizetype end = line.size();
     if (end > 0 && line.at(end - 1) == '\n')
         --end;
@@ -19,7 +20,8 @@ QByteArray withoutTerminator(const QByteArray& line) {
 }
 
 // The decimal number of a whole field, or 0.
-int fieldNumber(QByteArrayView field) {
+int fieldNumber(QByteArrayView field)
+{
     bool ok = false;
     const int n = field.toByteArray().toInt(&ok);
     return ok ? n : 0;
@@ -29,7 +31,8 @@ int fieldNumber(QByteArrayView field) {
 
 TNMHTTP::TNMHTTP() = default;
 
-QByteArray TNMHTTP::requestBytes() const {
+QByteArray TNMHTTP::requestBytes() const
+{
     QByteArray r;
     r += "GET " + cp1252::encode(Proxy.isEmpty() ? m_path : m_url) + " HTTP/1.0\r\n";
     if (!Proxy.isEmpty())
@@ -44,7 +47,8 @@ QByteArray TNMHTTP::requestBytes() const {
     return r;
 }
 
-void TNMHTTP::Get(const QString& url) {
+void TNMHTTP::Get(const QString& url)
+{
     m_url = url;
     for (int repeats = 0;; ++repeats) {
         if (repeats > kMaxRepeats) {
@@ -93,7 +97,8 @@ void TNMHTTP::Get(const QString& url) {
     }
 }
 
-void TNMHTTP::transact() {
+void TNMHTTP::transact()
+{
     m_status = 0;
     m_location.clear();
     m_cookieReceived.clear();
@@ -117,7 +122,8 @@ void TNMHTTP::transact() {
     Disconnect();
 }
 
-void TNMHTTP::readHeader() {
+void TNMHTTP::readHeader()
+{
     Header.clear();
     Body.clear();
     const QByteArray status = ReadLn(kMaxHeaderLine);
@@ -139,7 +145,8 @@ void TNMHTTP::readHeader() {
     }
 }
 
-void TNMHTTP::noteHeaderLine(const QByteArray& line) {
+void TNMHTTP::noteHeaderLine(const QByteArray& line)
+{
     const QByteArray text = withoutTerminator(line);
     const qsizetype blank = text.indexOf(' ');
     const QByteArray name = (blank < 0 ? text : text.left(blank)).toUpper();

@@ -10,7 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString loginSuffix(const QString& script, const Session& session) {
+QString loginSuffix(const QString& script, const Session& session)
+{
     return QueryBuilder(script)
         .add(u"CartaoOperador", session.CaopNumero)
         .add(u"Senha", session.SenhaDigest)
@@ -20,7 +21,8 @@ QString loginSuffix(const QString& script, const Session& session) {
 // Line 0 "Erro" refuses with the message on line 1. An answer without a line
 // 0, or a refusal without its message, is not one the scripts give: the
 // operator is told the answer was not understood.
-bool accepted(const QStringList& lines) {
+bool accepted(const QStringList& lines)
+{
     if (lines.isEmpty() || (lines.first() == u"Erro" && lines.size() < 2)) {
         msg::information(invalidAnswerMessage());
         return false;
@@ -32,7 +34,8 @@ bool accepted(const QStringList& lines) {
     return true;
 }
 
-void takeCodes(Session& session, const QString& record) {
+void takeCodes(Session& session, const QString& record)
+{
     session.PrseCodigo = recordField(record, 3, 3);
     session.PejuCodigo = recordField(record, 6, 5);
     session.CaopSequencial = ReplaceText(session.CaopNumero, u"."_s, QString()).mid(8, 3);
@@ -40,16 +43,19 @@ void takeCodes(Session& session, const QString& record) {
 
 } // namespace
 
-QString invalidAnswerMessage() {
+QString invalidAnswerMessage()
+{
     return u"Resposta inválida do servidor."_s;
 }
 
-QString recordField(const QString& record, int from, int length) {
+QString recordField(const QString& record, int from, int length)
+{
     return record.mid(from - 1, length);
 }
 
 bool LogarOperador(SiteAccess& site, Session& session, const QString& card, const QString& digest,
-                   LoginPanels* panels) {
+                   LoginPanels* panels)
+{
     session.CaopNumero = card;
     session.SenhaDigest = digest;
 

@@ -21,7 +21,8 @@ constexpr int kConnectSliceMs = 2;
 class TPowersock::TimerScope {
 public:
     explicit TimerScope(TPowersock& s)
-        : m_s(s) {
+        : m_s(s)
+    {
         m_s.startTimer();
     }
     ~TimerScope() { m_s.stopTimer(); }
@@ -34,19 +35,22 @@ private:
 
 TPowersock::TPowersock() = default;
 
-TPowersock::~TPowersock() {
+TPowersock::~TPowersock()
+{
     m_canceled = true;
     closeSocket();
 }
 
-void TPowersock::startTimer() {
+void TPowersock::startTimer()
+{
     if (m_timerRunning || TimeOut <= 0)
         return;
     m_timerRunning = true;
     m_deadline = Clock::now() + std::chrono::milliseconds(TimeOut);
 }
 
-bool TPowersock::timerFired() {
+bool TPowersock::timerFired()
+{
     if (!m_timerRunning || Clock::now() < m_deadline)
         return false;
     m_timerRunning = false;
@@ -55,7 +59,8 @@ bool TPowersock::timerFired() {
     return true;
 }
 
-int TPowersock::pollSliceMs() const {
+int TPowersock::pollSliceMs() const
+{
     int slice = net::hasEventPump() ? kPumpSliceMs : -1;
     if (m_timerRunning) {
         const auto left =
@@ -66,7 +71,8 @@ int TPowersock::pollSliceMs() const {
     return slice;
 }
 
-void TPowersock::closeSocket() noexcept {
+void TPowersock::closeSocket() noexcept
+{
     if (m_handle != sockapi::kNoHandle)
         sockapi::closeHandle(m_handle);
     m_handle = sockapi::kNoHandle;
@@ -74,7 +80,8 @@ void TPowersock::closeSocket() noexcept {
     m_pending.clear();
 }
 
-void TPowersock::ensureSocket() {
+void TPowersock::ensureSocket()
+{
     if (m_handle != sockapi::kNoHandle)
         return;
     int error = 0;
@@ -83,12 +90,14 @@ void TPowersock::ensureSocket() {
         throw ESockError::fromCode(error);
 }
 
-void TPowersock::requireConnected() const {
+void TPowersock::requireConnected() const
+{
     if (!m_connected || m_handle == sockapi::kNoHandle)
         throw ESockError::fromCode(sockerr::kNotConnected);
 }
 
-void TPowersock::resolve() {
+void TPowersock::resolve()
+{
     const QString name = Proxy.isEmpty() ? Host : Proxy;
     m_remoteAddress = 0;
     if (sockapi::parseDotted(name, m_remoteAddress) || name.isEmpty())
@@ -117,7 +126,8 @@ void TPowersock::resolve() {
         m_remoteAddress = lookup.address();
 }
 
-void TPowersock::Connect() {
+void TPowersock::Connect()
+{
     m_canceled = false;
     m_timedOut = false;
     if (m_connected)
@@ -171,7 +181,8 @@ void TPowersock::Connect() {
     throw ESockError(u"Connection Failed"_s);
 }
 
-void TPowersock::Disconnect() {
+void TPowersock::Disconnect()
+{
     m_connected = false;
     m_pending.clear();
     int error = 0;
@@ -185,7 +196,8 @@ void TPowersock::Disconnect() {
         OnDisconnect();
 }
 
-bool TPowersock::waitReady(bool forWrite) {
+bool TPowersock::waitReady(bool forWrite)
+{
     for (;;) {
         if (timerFired() || m_canceled)
             return false;
@@ -201,19 +213,22 @@ bool TPowersock::waitReady(bool forWrite) {
     }
 }
 
-void TPowersock::Write(QByteArrayView text) {
+void TPowersock::Write(QByteArrayView text)
+{
     const qsizetype nul = text.indexOf('\0');
     const qsizetype size = nul >= 0 ? nul : text.size();
     SendBuffer(text.data(), std::min(size, kBufferSize));
 }
 
-void TPowersock::Writeln(QByteArrayView text) {
+void TPowersock::Writeln(QByteArrayView text)
+{
     QByteArray line = text.toByteArray();
     line += "\r\n";
     Write(line);
 }
 
-void TPowersock::SendBuffer(const char* data, qsizetype size) {
+void TPowersock::SendBuffer(const char* data, qsizetype size)
+{
     requireConnected();
     TimerScope timer(*this);
     qsizetype sent = 0;
@@ -238,7 +253,8 @@ void TPowersock::SendBuffer(const char* data, qsizetype size) {
     }
 }
 
-void TPowersock::SendFile(const QString& path) {
+void TPowersock::SendFile(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(u"Cannot open file \""_s + path + u"\". "_s + file.errorString());
@@ -253,7 +269,8 @@ void TPowersock::SendFile(const QString& path) {
     }
 }
 
-QByteArray TPowersock::ReadLn(qsizetype maxLength) {
+QByteArray TPowersock::ReadLn(qsizetype maxLength)
+{
     requireConnected();
     TimerScope timer(*this);
     QByteArray line;
@@ -294,7 +311,8 @@ QByteArray TPowersock::ReadLn(qsizetype maxLength) {
     }
 }
 
-void TPowersock::CaptureToText(QByteArray& target) {
+void TPowersock::CaptureToText(QByteArray& target)
+{
     requireConnected();
     TimerScope timer(*this);
     target = m_pending;
@@ -322,7 +340,8 @@ void TPowersock::CaptureToText(QByteArray& target) {
     }
 }
 
-QByteArray TPowersock::Transaction(QByteArrayView command) {
+QByteArray TPowersock::Transaction(QByteArrayView command)
+{
     m_replyNumber = 0;
     Writeln(command);
     const QByteArray reply = ReadLn();
@@ -337,7 +356,8 @@ QByteArray TPowersock::Transaction(QByteArrayView command) {
     return reply;
 }
 
-void TPowersock::DiscardPending() {
+void TPowersock::DiscardPending()
+{
     m_pending.clear();
     if (!m_connected || m_handle == sockapi::kNoHandle)
         return;
@@ -346,13 +366,15 @@ void TPowersock::DiscardPending() {
     }
 }
 
-void TPowersock::Listen() {
+void TPowersock::Listen()
+{
     ensureSocket();
     if (const int error = sockapi::listenAny(m_handle, 1))
         throw ESockError::fromCode(error);
 }
 
-void TPowersock::Accept() {
+void TPowersock::Accept()
+{
     if (m_handle == sockapi::kNoHandle)
         throw ESockError::fromCode(sockerr::kNotConnected);
     TimerScope timer(*this);
@@ -375,7 +397,8 @@ void TPowersock::Accept() {
     }
 }
 
-QString TPowersock::LocalIp() const {
+QString TPowersock::LocalIp() const
+{
     quint32 address = 0;
     quint16 port = 0;
     if (m_handle == sockapi::kNoHandle || sockapi::localAddress(m_handle, address, port) != 0)
@@ -383,7 +406,8 @@ QString TPowersock::LocalIp() const {
     return sockapi::dottedText(address);
 }
 
-quint16 TPowersock::LocalPort() const {
+quint16 TPowersock::LocalPort() const
+{
     quint32 address = 0;
     quint16 port = 0;
     if (m_handle == sockapi::kNoHandle || sockapi::localAddress(m_handle, address, port) != 0)

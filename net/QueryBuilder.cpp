@@ -2,9 +2,12 @@
 #include "util/Cp1252.h"
 
 QueryBuilder::QueryBuilder(QString script)
-    : m_text(std::move(script)) {}
+    : m_text(std::move(script))
+{
+}
 
-QueryBuilder& QueryBuilder::add(QStringView name, QStringView value) {
+QueryBuilder& QueryBuilder::add(QStringView name, QStringView value)
+{
     m_text += m_first ? u'?' : u'&';
     m_first = false;
     m_text += name;
@@ -13,11 +16,13 @@ QueryBuilder& QueryBuilder::add(QStringView name, QStringView value) {
     return *this;
 }
 
-QueryBuilder& QueryBuilder::addIfNotEmpty(QStringView name, QStringView value) {
+QueryBuilder& QueryBuilder::addIfNotEmpty(QStringView name, QStringView value)
+{
     return value.isEmpty() ? *this : add(name, value);
 }
 
-QString QueryBuilder::encodeValue(QStringView value) {
+QString QueryBuilder::encodeValue(QStringView value)
+{
     static constexpr char16_t kHex[] = u"0123456789ABCDEF";
     QString out;
     out.reserve(value.size());

@@ -9,7 +9,8 @@ namespace {
 
 // Windows-1252 to UTF-16, every byte; the same mapping as cp1252::decode,
 // held as a table so a line is decoded in one pass.
-const std::array<char16_t, 256>& decodeTable() {
+const std::array<char16_t, 256>& decodeTable()
+{
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> t{};
         QByteArray all(256, Qt::Uninitialized);
@@ -24,7 +25,8 @@ const std::array<char16_t, 256>& decodeTable() {
 }
 
 void appendLine(QStringList& lines, const char* begin, const char* end,
-                const std::array<char16_t, 256>& table) {
+                const std::array<char16_t, 256>& table)
+{
     QString line(end - begin, Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(line.data());
     for (const char* p = begin; p < end; ++p)
@@ -32,14 +34,16 @@ void appendLine(QStringList& lines, const char* begin, const char* end,
     lines.append(std::move(line));
 }
 
-const char* find(const char* from, const char* to, char c) {
+const char* find(const char* from, const char* to, char c)
+{
     const void* at = std::memchr(from, c, size_t(to - from));
     return at ? static_cast<const char*>(at) : to;
 }
 
 } // namespace
 
-QStringList splitResponseLines(QByteArrayView body) {
+QStringList splitResponseLines(QByteArrayView body)
+{
     const qsizetype nul = body.indexOf('\0');
     if (nul >= 0)
         body = body.first(nul);

@@ -6,9 +6,12 @@ using namespace Qt::Literals::StringLiterals;
 
 Exception::Exception(QString message)
     : m_message(std::move(message))
-    , m_utf8(m_message.toUtf8()) {}
+    , m_utf8(m_message.toUtf8())
+{
+}
 
-ESockError ESockError::fromCode(int code) {
+ESockError ESockError::fromCode(int code)
+{
     return ESockError(sockerr::message(code));
 }
 
@@ -98,7 +101,8 @@ constexpr ErrnoRow kErrno[] = {
 
 } // namespace
 
-QString tableText(int code) {
+QString tableText(int code)
+{
     for (const Row& row : kTable) {
         if (row.code == code)
             return QString::fromLatin1(row.text);
@@ -106,14 +110,16 @@ QString tableText(int code) {
     return {};
 }
 
-QString message(int code) {
+QString message(int code)
+{
     const QString text = tableText(code);
     if (text.isEmpty())
         return u"Unknown Error No. "_s + QString::number(code);
     return QString::number(code) + u':' + text;
 }
 
-int fromErrno(int err) {
+int fromErrno(int err)
+{
     for (const ErrnoRow& row : kErrno) {
         if (row.err == err)
             return row.code;

@@ -21,16 +21,19 @@
 namespace sockapi {
 namespace {
 
-int lastError() {
+int lastError()
+{
     return sockerr::fromErrno(errno);
 }
 
-bool makeNonBlocking(int fd) {
+bool makeNonBlocking(int fd)
+{
     const int flags = ::fcntl(fd, F_GETFL, 0);
     return flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
 }
 
-sockaddr_in toSockaddr(quint32 address, quint16 port) {
+sockaddr_in toSockaddr(quint32 address, quint16 port)
+{
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_addr.s_addr = htonl(address);
@@ -38,7 +41,8 @@ sockaddr_in toSockaddr(quint32 address, quint16 port) {
     return sa;
 }
 
-Ready waitFor(Handle h, short events, int timeoutMs, int& error) {
+Ready waitFor(Handle h, short events, int timeoutMs, int& error)
+{
     pollfd p{h, events, 0};
     for (;;) {
         const int n = ::poll(&p, 1, timeoutMs < 0 ? -1 : timeoutMs);
@@ -55,7 +59,8 @@ Ready waitFor(Handle h, short events, int timeoutMs, int& error) {
 
 } // namespace
 
-Handle openStream(int& error) {
+Handle openStream(int& error)
+{
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         error = lastError();
@@ -80,11 +85,13 @@ Handle openStream(int& error) {
     return fd;
 }
 
-int closeHandle(Handle h) {
+int closeHandle(Handle h)
+{
     return ::close(h) == 0 ? 0 : lastError();
 }
 
-int startConnect(Handle h, quint32 address, quint16 port) {
+int startConnect(Handle h, quint32 address, quint16 port)
+{
     const sockaddr_in sa = toSockaddr(address, port);
     while (::connect(h, reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0) {
         if (errno == EINTR)
@@ -96,7 +103,8 @@ int startConnect(Handle h, quint32 address, quint16 port) {
     return 0;
 }
 
-int connectError(Handle h) {
+int connectError(Handle h)
+{
     int err = 0;
     socklen_t len = sizeof err;
     if (::getsockopt(h, SOL_SOCKET, SO_ERROR, &err, &len) != 0)
@@ -104,15 +112,18 @@ int connectError(Handle h) {
     return err == 0 ? 0 : sockerr::fromErrno(err);
 }
 
-Ready waitReadable(Handle h, int timeoutMs, int& error) {
+Ready waitReadable(Handle h, int timeoutMs, int& error)
+{
     return waitFor(h, POLLIN, timeoutMs, error);
 }
 
-Ready waitWritable(Handle h, int timeoutMs, int& error) {
+Ready waitWritable(Handle h, int timeoutMs, int& error)
+{
     return waitFor(h, POLLOUT, timeoutMs, error);
 }
 
-qsizetype sendSome(Handle h, const char* data, qsizetype size) {
+qsizetype sendSome(Handle h, const char* data, qsizetype size)
+{
     for (;;) {
         const ssize_t n = ::send(h, data, static_cast<size_t>(size), MSG_NOSIGNAL);
         if (n >= 0)
@@ -125,7 +136,8 @@ qsizetype sendSome(Handle h, const char* data, qsizetype size) {
     }
 }
 
-qsizetype receiveSome(Handle h, char* data, qsizetype size) {
+qsizetype receiveSome(Handle h, char* data, qsizetype size)
+{
     for (;;) {
         const ssize_t n = ::recv(h, data, static_cast<size_t>(size), 0);
         if (n >= 0)
@@ -138,7 +150,8 @@ qsizetype receiveSome(Handle h, char* data, qsizetype size) {
     }
 }
 
-int listenAny(Handle h, int backlog) {
+int listenAny(Handle h, int backlog)
+{
     const sockaddr_in sa = toSockaddr(INADDR_ANY, 0);
     if (::bind(h, reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0)
         return lastError();
@@ -147,7 +160,8 @@ int listenAny(Handle h, int backlog) {
     return 0;
 }
 
-Handle acceptOne(Handle h, int& error) {
+Handle acceptOne(Handle h, int& error)
+{
     for (;;) {
         const int fd = ::accept4(h, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd >= 0)
@@ -162,7 +176,8 @@ Handle acceptOne(Handle h, int& error) {
 namespace {
 
 // getsockname or getpeername, with the address in host byte order.
-int socketAddress(int (*query)(int, sockaddr*, socklen_t*), Handle h, quint32& address, quint16& port) {
+int socketAddress(int (*query)(int, sockaddr*, socklen_t*), Handle h, quint32& address, quint16& port)
+{
     sockaddr_in sa{};
     socklen_t len = sizeof sa;
     if (query(h, reinterpret_cast<sockaddr*>(&sa), &len) != 0)
@@ -174,15 +189,18 @@ int socketAddress(int (*query)(int, sockaddr*, socklen_t*), Handle h, quint32& a
 
 } // namespace
 
-int localAddress(Handle h, quint32& address, quint16& port) {
+int localAddress(Handle h, quint32& address, quint16& port)
+{
     return socketAddress(::getsockname, h, address, port);
 }
 
-int peerAddress(Handle h, quint32& address, quint16& port) {
+int peerAddress(Handle h, quint32& address, quint16& port)
+{
     return socketAddress(::getpeername, h, address, port);
 }
 
-bool parseDotted(const QString& text, quint32& address) {
+bool parseDotted(const QString& text, quint32& address)
+{
     // Four decimal parts of at most three digits, each up to 255.
     const QStringList parts = text.split(u'.');
     if (parts.size() != 4)
@@ -204,7 +222,8 @@ bool parseDotted(const QString& text, quint32& address) {
     return true;
 }
 
-QString dottedText(quint32 address) {
+QString dottedText(quint32 address)
+{
     return QString::number(address >> 24) + u'.' + QString::number((address >> 16) & 0xFF) + u'.' +
            QString::number((address >> 8) & 0xFF) + u'.' + QString::number(address & 0xFF);
 }
@@ -218,7 +237,8 @@ struct Lookup::State {
 };
 
 Lookup::Lookup(const QByteArray& name)
-    : m_state(std::make_shared<State>()) {
+    : m_state(std::make_shared<State>())
+{
     // The thread holds its own reference, so a waiter that gives up (time-out,
     // cancel) never blocks on a slow resolver.
     std::thread([state = m_state, name] {
@@ -248,7 +268,8 @@ Lookup::Lookup(const QByteArray& name)
     }).detach();
 }
 
-bool Lookup::waitFor(int ms) {
+bool Lookup::waitFor(int ms)
+{
     std::unique_lock lock(m_state->mutex);
     if (ms < 0) {
         m_state->cv.wait(lock, [this] { return m_state->done; });
@@ -257,17 +278,20 @@ bool Lookup::waitFor(int ms) {
     return m_state->cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_state->done; });
 }
 
-int Lookup::error() const {
+int Lookup::error() const
+{
     const std::lock_guard lock(m_state->mutex);
     return m_state->error;
 }
 
-quint32 Lookup::address() const {
+quint32 Lookup::address() const
+{
     const std::lock_guard lock(m_state->mutex);
     return m_state->address;
 }
 
-void sleepMs(int ms) {
+void sleepMs(int ms)
+{
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

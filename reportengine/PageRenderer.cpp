@@ -17,7 +17,8 @@ namespace {
 
 const QColor kSilver(192, 192, 192);
 
-QPen shapePen(const PageItem& item, double dotsPerMm) {
+QPen shapePen(const PageItem& item, double dotsPerMm)
+{
     QPen pen(Qt::black, std::max(0.0, double(item.pen) * dotsPerMm));
     pen.setStyle(item.flags & PageItem::Dotted ? Qt::DotLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
@@ -25,13 +26,15 @@ QPen shapePen(const PageItem& item, double dotsPerMm) {
     return pen;
 }
 
-QRectF deviceRect(const PageItem& item, double dotsPerMm) {
+QRectF deviceRect(const PageItem& item, double dotsPerMm)
+{
     return QRectF(item.x * dotsPerMm, item.y * dotsPerMm, item.w * dotsPerMm, item.h * dotsPerMm);
 }
 
 } // namespace
 
-QPageLayout pageLayoutFor(QSizeF paperMm) {
+QPageLayout pageLayoutFor(QSizeF paperMm)
+{
     const bool landscape = paperMm.width() > paperMm.height();
     const QSizeF portrait = landscape ? paperMm.transposed() : paperMm;
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
@@ -39,7 +42,8 @@ QPageLayout pageLayoutFor(QSizeF paperMm) {
                        QPageLayout::Millimeter);
 }
 
-void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIndex, double dotsPerMm) {
+void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIndex, double dotsPerMm)
+{
     if (pageIndex < 0 || pageIndex >= report.pages.size())
         return;
     const PreparedPage& page = report.pages.at(pageIndex);
@@ -106,7 +110,8 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
     painter.restore();
 }
 
-QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi) {
+QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
+{
     if (pageIndex < 0 || pageIndex >= report.pages.size())
         return {};
     const double dotsPerMm = dpi / 25.4;
@@ -124,7 +129,8 @@ QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
     return image;
 }
 
-bool writePdf(const PreparedReport& report, const QString& path, QString* error) {
+bool writePdf(const PreparedReport& report, const QString& path, QString* error)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

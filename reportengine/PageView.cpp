@@ -18,17 +18,20 @@ constexpr double kStep = 1.25;
 } // namespace
 
 PageView::PageView(QWidget* parent)
-    : QAbstractScrollArea(parent) {
+    : QAbstractScrollArea(parent)
+{
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PageView::setReport(const PreparedReport* report) {
+void PageView::setReport(const PreparedReport* report)
+{
     m_report = report;
     setPage(0);
 }
 
-void PageView::setPage(qsizetype index) {
+void PageView::setPage(qsizetype index)
+{
     const qsizetype count = m_report ? m_report->pages.size() : 0;
     m_page = std::clamp<qsizetype>(index, 0, std::max<qsizetype>(0, count - 1));
     updateScrollBars();
@@ -36,7 +39,8 @@ void PageView::setPage(qsizetype index) {
     viewport()->update();
 }
 
-void PageView::setZoomMode(ZoomMode mode) {
+void PageView::setZoomMode(ZoomMode mode)
+{
     if (mode == ZoomMode::Factor && m_mode != ZoomMode::Factor)
         m_factor = zoomFactor(); // keep the size on screen
     m_mode = mode;
@@ -45,26 +49,31 @@ void PageView::setZoomMode(ZoomMode mode) {
     emit zoomChanged();
 }
 
-void PageView::setZoomFactor(double factor) {
+void PageView::setZoomFactor(double factor)
+{
     m_factor = std::clamp(factor, kMinFactor, kMaxFactor);
     m_mode = ZoomMode::Factor;
     setZoomMode(ZoomMode::Factor);
 }
 
-void PageView::zoomIn() {
+void PageView::zoomIn()
+{
     setZoomFactor(zoomFactor() * kStep);
 }
-void PageView::zoomOut() {
+void PageView::zoomOut()
+{
     setZoomFactor(zoomFactor() / kStep);
 }
 
-QSizeF PageView::paperMm() const {
+QSizeF PageView::paperMm() const
+{
     if (!m_report || m_report->pages.isEmpty())
         return QSizeF(210, 297);
     return m_report->pages.at(m_page).paperMm;
 }
 
-double PageView::zoomFactor() const {
+double PageView::zoomFactor() const
+{
     const double realDotsPerMm = logicalDpiX() / 25.4;
     const QSizeF paper = paperMm();
     const double width = std::max(1, viewport()->width() - 2 * kDeskMargin);
@@ -80,11 +89,13 @@ double PageView::zoomFactor() const {
     return m_factor;
 }
 
-double PageView::dotsPerMm() const {
+double PageView::dotsPerMm() const
+{
     return zoomFactor() * logicalDpiX() / 25.4;
 }
 
-void PageView::updateScrollBars() {
+void PageView::updateScrollBars()
+{
     const QSizeF paper = paperMm() * dotsPerMm();
     const int width = qCeil(paper.width()) + 2 * kDeskMargin;
     const int height = qCeil(paper.height()) + 2 * kDeskMargin;
@@ -95,7 +106,8 @@ void PageView::updateScrollBars() {
     verticalScrollBar()->setSingleStep(std::max(20, viewport()->height() / 20));
 }
 
-void PageView::paintEvent(QPaintEvent*) {
+void PageView::paintEvent(QPaintEvent*)
+{
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
     if (!m_report || m_report->pages.isEmpty())
@@ -120,7 +132,8 @@ void PageView::paintEvent(QPaintEvent*) {
     paintPage(painter, *m_report, m_page, scale);
 }
 
-void PageView::resizeEvent(QResizeEvent* event) {
+void PageView::resizeEvent(QResizeEvent* event)
+{
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
     // A fitted zoom follows the window, and so does the figure shown for it.
@@ -128,7 +141,8 @@ void PageView::resizeEvent(QResizeEvent* event) {
         emit zoomChanged();
 }
 
-void PageView::wheelEvent(QWheelEvent* event) {
+void PageView::wheelEvent(QWheelEvent* event)
+{
     if (event->modifiers() & Qt::ControlModifier) {
         const int delta = event->angleDelta().y();
         if (delta > 0)

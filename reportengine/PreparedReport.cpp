@@ -2,7 +2,8 @@
 
 namespace qre {
 
-void PreparedPage::addText(float x, float baseline, float width, quint16 font, QStringView line) {
+void PreparedPage::addText(float x, float baseline, float width, quint16 font, QStringView line)
+{
     PageItem item;
     item.kind = PageItem::Text;
     item.font = font;

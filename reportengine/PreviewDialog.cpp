@@ -35,7 +35,8 @@ PreviewDialog::PreviewDialog(PreparedReport report, Regenerate regenerate, QWidg
     : QDialog(parent)
     , m_report(std::move(report))
     , m_regenerate(std::move(regenerate))
-    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
     setWindowTitle(u"Preview"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
@@ -57,7 +58,8 @@ PreviewDialog::PreviewDialog(PreparedReport report, Regenerate regenerate, QWidg
 
 PreviewDialog::~PreviewDialog() = default;
 
-void PreviewDialog::createActions() {
+void PreviewDialog::createActions()
+{
     const auto add = [this](const QString& text, QStyle::StandardPixmap icon, const QKeySequence& key,
                             auto slot) {
         auto* action =
@@ -94,7 +96,8 @@ void PreviewDialog::createActions() {
     m_close = add(u"Close"_s, QStyle::SP_CustomBase, {}, &QDialog::reject);
 }
 
-QToolBar* PreviewDialog::createToolBar() {
+QToolBar* PreviewDialog::createToolBar()
+{
     auto* bar = new QToolBar(this);
     // Navigation shows its icons (names in the tool tips), the other commands their names.
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -132,30 +135,37 @@ QToolBar* PreviewDialog::createToolBar() {
     return bar;
 }
 
-qsizetype PreviewDialog::currentPage() const {
+qsizetype PreviewDialog::currentPage() const
+{
     return m_view->page();
 }
 
-void PreviewDialog::goToPage(qsizetype index) {
+void PreviewDialog::goToPage(qsizetype index)
+{
     if (index != m_view->page())
         m_view->setPage(index);
     updateNavigation();
 }
 
-void PreviewDialog::firstPage() {
+void PreviewDialog::firstPage()
+{
     goToPage(0);
 }
-void PreviewDialog::previousPage() {
+void PreviewDialog::previousPage()
+{
     goToPage(currentPage() - 1);
 }
-void PreviewDialog::nextPage() {
+void PreviewDialog::nextPage()
+{
     goToPage(currentPage() + 1);
 }
-void PreviewDialog::lastPage() {
+void PreviewDialog::lastPage()
+{
     goToPage(m_report.pages.size() - 1);
 }
 
-void PreviewDialog::updateNavigation() {
+void PreviewDialog::updateNavigation()
+{
     const qsizetype count = m_report.pages.size();
     const qsizetype page = currentPage();
     m_first->setEnabled(page > 0);
@@ -169,11 +179,13 @@ void PreviewDialog::updateNavigation() {
         u"Page %1 of %2   %3 %"_s.arg(page + 1).arg(count).arg(qRound(m_view->zoomFactor() * 100)));
 }
 
-bool PreviewDialog::printerSetupEnabled() const {
+bool PreviewDialog::printerSetupEnabled() const
+{
     return m_setup->isEnabled();
 }
 
-bool PreviewDialog::saveTo(const QString& path, FileType type) {
+bool PreviewDialog::saveTo(const QString& path, FileType type)
+{
     QString error;
     const bool saved =
         type == FileType::Pdf ? writePdf(m_report, path, &error) : saveQrp(m_report, path, &error);
@@ -182,7 +194,8 @@ bool PreviewDialog::saveTo(const QString& path, FileType type) {
     return saved;
 }
 
-bool PreviewDialog::loadFrom(const QString& path) {
+bool PreviewDialog::loadFrom(const QString& path)
+{
     PreparedReport loaded;
     QString message;
     const QrpError result = loadQrp(path, loaded, &message);
@@ -204,7 +217,8 @@ bool PreviewDialog::loadFrom(const QString& path) {
     return true;
 }
 
-bool PreviewDialog::printTo(QPrinter& printer) {
+bool PreviewDialog::printTo(QPrinter& printer)
+{
     std::optional<PreparedReport> fresh;
     if (m_regenerate) {
         fresh = m_regenerate();
@@ -242,7 +256,8 @@ bool PreviewDialog::printTo(QPrinter& printer) {
     return painter.end();
 }
 
-void PreviewDialog::print() {
+void PreviewDialog::print()
+{
     if (!m_print->isEnabled())
         return;
     QPrintDialog dialog(m_printer.get(), this);
@@ -254,7 +269,8 @@ void PreviewDialog::print() {
         printTo(*m_printer);
 }
 
-void PreviewDialog::printerSetup() {
+void PreviewDialog::printerSetup()
+{
     if (!m_setup->isEnabled())
         return;
     // The printer chosen here is the one print() offers; paper and margins
@@ -265,7 +281,8 @@ void PreviewDialog::printerSetup() {
     dialog.exec();
 }
 
-void PreviewDialog::saveReport() {
+void PreviewDialog::saveReport()
+{
     QFileDialog dialog(this, u"Save report"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -282,7 +299,8 @@ void PreviewDialog::saveReport() {
     saveTo(path, pdf ? FileType::Pdf : FileType::PreparedReport);
 }
 
-void PreviewDialog::loadReport() {
+void PreviewDialog::loadReport()
+{
     QFileDialog dialog(this, u"Load report"_s);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Any name may be typed: a missing file gets its own message.

@@ -27,27 +27,32 @@ constexpr quint32 kMaxFonts = 65535;
 class Writer {
 public:
     void bytes(const QByteArray& b) { m_data.append(b); }
-    template <typename T> void number(T value) {
+    template <typename T> void number(T value)
+    {
         char raw[sizeof(T)];
         qToBigEndian(value, raw);
         m_data.append(raw, sizeof(T));
     }
-    void f32(float value) {
+    void f32(float value)
+    {
         quint32 bits;
         std::memcpy(&bits, &value, 4);
         number(bits);
     }
-    void f64(double value) {
+    void f64(double value)
+    {
         quint64 bits;
         std::memcpy(&bits, &value, 8);
         number(bits);
     }
-    void string(const QString& text) {
+    void string(const QString& text)
+    {
         number(quint32(text.size()));
         for (QChar c : text)
             number(quint16(c.unicode()));
     }
-    void blob(const QByteArray& b) {
+    void blob(const QByteArray& b)
+    {
         number(quint32(b.size()));
         m_data.append(b);
     }
@@ -61,28 +66,34 @@ private:
 class Reader {
 public:
     explicit Reader(const QByteArray& data)
-        : m_data(data) {}
+        : m_data(data)
+    {
+    }
 
     bool ok() const { return m_ok; }
     qsizetype remaining() const { return m_data.size() - m_pos; }
-    bool take(qsizetype count, const char** out) {
+    bool take(qsizetype count, const char** out)
+    {
         if (!m_ok || count < 0 || count > remaining())
             return m_ok = false;
         *out = m_data.constData() + m_pos;
         m_pos += count;
         return true;
     }
-    template <typename T> T number() {
+    template <typename T> T number()
+    {
         const char* raw = nullptr;
         return take(sizeof(T), &raw) ? qFromBigEndian<T>(raw) : T{};
     }
-    float f32() {
+    float f32()
+    {
         const quint32 bits = number<quint32>();
         float v;
         std::memcpy(&v, &bits, 4);
         return v;
     }
-    double f64() {
+    double f64()
+    {
         const quint64 bits = number<quint64>();
         double v;
         std::memcpy(&v, &bits, 8);
@@ -90,13 +101,15 @@ public:
     }
     // A count of things each at least unitBytes long: refused when the rest
     // of the file cannot hold that many.
-    quint32 count(qsizetype unitBytes) {
+    quint32 count(qsizetype unitBytes)
+    {
         const quint32 n = number<quint32>();
         if (m_ok && qsizetype(n) > remaining() / unitBytes)
             m_ok = false;
         return m_ok ? n : 0;
     }
-    QString string() {
+    QString string()
+    {
         const quint32 n = count(2);
         const char* raw = nullptr;
         if (!take(qsizetype(n) * 2, &raw))
@@ -106,7 +119,8 @@ public:
             text[i] = QChar(qFromBigEndian<quint16>(raw + 2 * i));
         return text;
     }
-    QByteArray blob() {
+    QByteArray blob()
+    {
         const quint32 n = count(1);
         const char* raw = nullptr;
         return take(n, &raw) ? QByteArray(raw, n) : QByteArray();
@@ -119,11 +133,13 @@ private:
     bool m_ok = true;
 };
 
-bool finite(float v) {
+bool finite(float v)
+{
     return std::isfinite(v) && std::fabs(v) <= kMaxCoordinateMm;
 }
 
-bool readItem(Reader& in, const PreparedReport& report, const PreparedPage& page, PageItem& item) {
+bool readItem(Reader& in, const PreparedReport& report, const PreparedPage& page, PageItem& item)
+{
     const quint8 kind = in.number<quint8>();
     item.flags = in.number<quint8>();
     item.font = in.number<quint16>();
@@ -150,7 +166,8 @@ bool readItem(Reader& in, const PreparedReport& report, const PreparedPage& page
     }
 }
 
-bool readPage(Reader& in, const PreparedReport& report, PreparedPage& page) {
+bool readPage(Reader& in, const PreparedReport& report, PreparedPage& page)
+{
     const double width = in.f64();
     const double height = in.f64();
     if (!(width > 0 && width <= kMaxPaperMm && height > 0 && height <= kMaxPaperMm))
@@ -170,7 +187,8 @@ bool readPage(Reader& in, const PreparedReport& report, PreparedPage& page) {
     return true;
 }
 
-QrpError decodeBody(Reader& in, PreparedReport& report) {
+QrpError decodeBody(Reader& in, PreparedReport& report)
+{
     const quint32 fonts = in.count(4 + 8 + 1);
     if (!in.ok() || fonts > kMaxFonts)
         return QrpError::Damaged;
@@ -216,7 +234,8 @@ QrpError decodeBody(Reader& in, PreparedReport& report) {
 
 } // namespace
 
-QByteArray encodeQrp(const PreparedReport& report) {
+QByteArray encodeQrp(const PreparedReport& report)
+{
     Writer out;
     out.bytes(kMagic);
     out.number(kQrpVersion);
@@ -257,7 +276,8 @@ QByteArray encodeQrp(const PreparedReport& report) {
     return out.data();
 }
 
-QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out) {
+QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out)
+{
     if (!bytes.startsWith(kMagic))
         return QrpError::Damaged;
     Reader in(bytes);
@@ -277,7 +297,8 @@ QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out) {
     return result;
 }
 
-bool saveQrp(const PreparedReport& report, const QString& path, QString* error) {
+bool saveQrp(const PreparedReport& report, const QString& path, QString* error)
+{
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(encodeQrp(report)) >= 0 && file.commit())
         return true;
@@ -286,7 +307,8 @@ bool saveQrp(const PreparedReport& report, const QString& path, QString* error) 
     return false;
 }
 
-QrpError loadQrp(const QString& path, PreparedReport& out, QString* message) {
+QrpError loadQrp(const QString& path, PreparedReport& out, QString* message)
+{
     const QString shown = QDir::toNativeSeparators(path);
     QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {

@@ -9,11 +9,13 @@ namespace qre {
 Report::Report() = default;
 Report::~Report() = default;
 
-Band& Report::addBand(BandKind kind, const QString& name, double heightMm) {
+Band& Report::addBand(BandKind kind, const QString& name, double heightMm)
+{
     return *m_bands.emplace_back(std::make_unique<Band>(kind, name, heightMm));
 }
 
-Band* Report::band(BandKind kind) {
+Band* Report::band(BandKind kind)
+{
     for (const auto& band : m_bands) {
         if (band->kind() == kind)
             return band.get();
@@ -21,7 +23,8 @@ Band* Report::band(BandKind kind) {
     return nullptr;
 }
 
-Band* Report::band(const QString& name) {
+Band* Report::band(const QString& name)
+{
     for (const auto& band : m_bands) {
         if (band->name().compare(name, Qt::CaseInsensitive) == 0)
             return band.get();
@@ -29,7 +32,8 @@ Band* Report::band(const QString& name) {
     return nullptr;
 }
 
-template <typename T> T* Report::findElement(const QString& name) {
+template <typename T> T* Report::findElement(const QString& name)
+{
     // Callbacks look labels up for every row: remember where each one was
     // found, and check on every hit that it is still there.
     const QString key = name.toLower();
@@ -54,29 +58,35 @@ template <typename T> T* Report::findElement(const QString& name) {
     return nullptr;
 }
 
-Label* Report::label(const QString& name) {
+Label* Report::label(const QString& name)
+{
     return findElement<Label>(name);
 }
-Shape* Report::shape(const QString& name) {
+Shape* Report::shape(const QString& name)
+{
     return findElement<Shape>(name);
 }
-Image* Report::image(const QString& name) {
+Image* Report::image(const QString& name)
+{
     return findElement<Image>(name);
 }
 
-bool Report::setCaption(const QString& labelName, const QString& caption) {
+bool Report::setCaption(const QString& labelName, const QString& caption)
+{
     Label* found = label(labelName);
     if (found)
         found->caption = caption;
     return found != nullptr;
 }
 
-void Report::newPage() {
+void Report::newPage()
+{
     if (m_generator)
         m_generator->newPageRequested();
 }
 
-std::optional<PreparedReport> Report::prepare() {
+std::optional<PreparedReport> Report::prepare()
+{
     PreparedReport prepared;
     ReportGenerator generator(*this, prepared);
     ReportGenerator* const outer = m_generator;
@@ -88,14 +98,16 @@ std::optional<PreparedReport> Report::prepare() {
     return prepared;
 }
 
-bool Report::exportPdf(const QString& path, QString* error) {
+bool Report::exportPdf(const QString& path, QString* error)
+{
     const std::optional<PreparedReport> prepared = prepare();
     if (!prepared)
         return false;
     return writePdf(*prepared, path, error);
 }
 
-void Report::preview(QWidget* parent) {
+void Report::preview(QWidget* parent)
+{
     std::optional<PreparedReport> prepared = prepare();
     if (!prepared)
         return;

@@ -12,9 +12,12 @@ constexpr double kSlack = 1e-6; // mm; an exact fit fits
 
 ReportGenerator::ReportGenerator(Report& report, PreparedReport& out)
     : m_report(report)
-    , m_out(out) {}
+    , m_out(out)
+{
+}
 
-bool ReportGenerator::run() {
+bool ReportGenerator::run()
+{
     bool printReport = true;
     if (m_report.onBeforePrint)
         m_report.onBeforePrint(m_report, printReport);
@@ -40,7 +43,8 @@ bool ReportGenerator::run() {
     return true;
 }
 
-void ReportGenerator::newPageRequested() {
+void ReportGenerator::newPageRequested()
+{
     if (!m_inNeedData)
         return;
     if (m_pageOpen)
@@ -48,12 +52,14 @@ void ReportGenerator::newPageRequested() {
     beginPage();
 }
 
-void ReportGenerator::ensurePage() {
+void ReportGenerator::ensurePage()
+{
     if (!m_pageOpen)
         beginPage();
 }
 
-void ReportGenerator::beginPage() {
+void ReportGenerator::beginPage()
+{
     const bool firstPage = m_out.pages.isEmpty();
     PreparedPage page;
     page.paperMm = m_report.page.paperSizeMm();
@@ -69,7 +75,8 @@ void ReportGenerator::beginPage() {
     m_columnUsed = false;
 }
 
-void ReportGenerator::endPage(bool last) {
+void ReportGenerator::endPage(bool last)
+{
     Band* footer = m_report.band(BandKind::PageFooter);
     if (footer && (!last || m_report.page.pageFooterOnLastPage) && bandWanted(footer)) {
         const BandLayout layout = layoutBand(*footer);
@@ -80,7 +87,8 @@ void ReportGenerator::endPage(bool last) {
     m_pageOpen = false;
 }
 
-bool ReportGenerator::bandWanted(Band* band) {
+bool ReportGenerator::bandWanted(Band* band)
+{
     if (!band)
         return false;
     bool printBand = true;
@@ -89,7 +97,8 @@ bool ReportGenerator::bandWanted(Band* band) {
     return printBand;
 }
 
-void ReportGenerator::printFullWidth(Band* band) {
+void ReportGenerator::printFullWidth(Band* band)
+{
     if (!bandWanted(band))
         return;
     const BandLayout layout = layoutBand(*band);
@@ -97,7 +106,8 @@ void ReportGenerator::printFullWidth(Band* band) {
     m_y += layout.height;
 }
 
-void ReportGenerator::printDetail(Band* band) {
+void ReportGenerator::printDetail(Band* band)
+{
     if (!bandWanted(band))
         return;
     const BandLayout layout = layoutBand(*band);
@@ -111,7 +121,8 @@ void ReportGenerator::printDetail(Band* band) {
     m_columnUsed = true;
 }
 
-void ReportGenerator::moveToNextColumn() {
+void ReportGenerator::moveToNextColumn()
+{
     if (m_column + 1 < std::max(1, m_report.page.columns)) {
         ++m_column;
         m_y = m_columnTop;
@@ -122,21 +133,24 @@ void ReportGenerator::moveToNextColumn() {
     beginPage();
 }
 
-double ReportGenerator::columnWidth() const {
+double ReportGenerator::columnWidth() const
+{
     const PageSetup& page = m_report.page;
     const int columns = std::max(1, page.columns);
     const double width = page.paperSizeMm().width() - page.leftMargin - page.rightMargin;
     return std::max(0.0, (width - (columns - 1) * page.columnSpacing) / columns);
 }
 
-double ReportGenerator::bodyBottom() const {
+double ReportGenerator::bodyBottom() const
+{
     double bottom = m_report.page.paperSizeMm().height() - m_report.page.bottomMargin;
     if (const Band* footer = m_report.band(BandKind::PageFooter))
         bottom -= footer->height();
     return bottom;
 }
 
-ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band) {
+ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band)
+{
     BandLayout layout;
     layout.height = band.height();
     for (const Band::Element& element : band.elements()) {
@@ -150,7 +164,8 @@ ReportGenerator::BandLayout ReportGenerator::layoutBand(const Band& band) {
     return layout;
 }
 
-ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label) {
+ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
+{
     LabelLayout laid;
     laid.box = label.rect;
     if (!label.visible || label.caption.isEmpty())
@@ -182,7 +197,8 @@ ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label) {
     return laid;
 }
 
-void ReportGenerator::emitBand(const Band& band, const BandLayout& layout, QPointF origin, double limitY) {
+void ReportGenerator::emitBand(const Band& band, const BandLayout& layout, QPointF origin, double limitY)
+{
     size_t labelIndex = 0;
     for (const Band::Element& element : band.elements()) {
         if (const Label* label = std::get_if<Label>(&element))
@@ -194,8 +210,8 @@ void ReportGenerator::emitBand(const Band& band, const BandLayout& layout, QPoin
     }
 }
 
-void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, QPointF origin,
-                                double limitY) {
+void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, QPointF origin, double limitY)
+{
     if (layout.lines.isEmpty())
         return;
     PreparedPage& page = m_out.pages.last();
@@ -228,7 +244,8 @@ void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, Q
     }
 }
 
-void ReportGenerator::emitShape(const Shape& shape, QPointF origin, double limitY) {
+void ReportGenerator::emitShape(const Shape& shape, QPointF origin, double limitY)
+{
     const QRectF r = shape.rect.translated(origin);
     if (!shape.visible || r.top() >= limitY || r.width() <= 0)
         return;
@@ -264,7 +281,8 @@ void ReportGenerator::emitShape(const Shape& shape, QPointF origin, double limit
     m_out.pages.last().items.append(item);
 }
 
-void ReportGenerator::emitImage(const Image& image, QPointF origin, double limitY) {
+void ReportGenerator::emitImage(const Image& image, QPointF origin, double limitY)
+{
     const QRectF r = image.rect.translated(origin);
     if (!image.visible || image.picture.isNull() || r.width() <= 0 || r.height() <= 0 || r.top() >= limitY)
         return;

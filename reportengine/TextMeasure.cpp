@@ -9,12 +9,14 @@ namespace qre {
 namespace {
 constexpr double kMmPerReferencePixel = 25.4 / kReferenceDpi;
 
-bool isBlank(QChar c) {
+bool isBlank(QChar c)
+{
     return c == u' ' || c == u'\t';
 }
 } // namespace
 
-QString installedFamily(const QString& layoutFamily) {
+QString installedFamily(const QString& layoutFamily)
+{
     static const QHash<QString, QString> map = {
         {u"times new roman"_s, u"Liberation Serif"_s},
         {u"times"_s, u"Liberation Serif"_s},
@@ -28,7 +30,8 @@ QString installedFamily(const QString& layoutFamily) {
     return map.value(layoutFamily.trimmed().toLower(), layoutFamily);
 }
 
-QFont makeFont(const PreparedFont& wanted, double pointScale) {
+QFont makeFont(const PreparedFont& wanted, double pointScale)
+{
     QFont font(wanted.family);
     font.setPointSizeF(wanted.pointSize * pointScale);
     font.setBold(wanted.bold);
@@ -39,13 +42,15 @@ QFont makeFont(const PreparedFont& wanted, double pointScale) {
 }
 
 TextMeasure::TextMeasure()
-    : m_device(1, 1, QImage::Format_Mono) {
+    : m_device(1, 1, QImage::Format_Mono)
+{
     const int dotsPerMeter = qRound(kReferenceDpi / 0.0254);
     m_device.setDotsPerMeterX(dotsPerMeter);
     m_device.setDotsPerMeterY(dotsPerMeter);
 }
 
-quint16 TextMeasure::fontIndex(const PreparedFont& font, PreparedReport& report) {
+quint16 TextMeasure::fontIndex(const PreparedFont& font, PreparedReport& report)
+{
     qsizetype index = report.fonts.indexOf(font);
     if (index < 0) {
         index = report.fonts.size();
@@ -58,19 +63,23 @@ quint16 TextMeasure::fontIndex(const PreparedFont& font, PreparedReport& report)
     return quint16(index);
 }
 
-double TextMeasure::ascentMm(quint16 font) const {
+double TextMeasure::ascentMm(quint16 font) const
+{
     return m_metrics.at(font)->ascent() * kMmPerReferencePixel;
 }
 
-double TextMeasure::lineSpacingMm(quint16 font) const {
+double TextMeasure::lineSpacingMm(quint16 font) const
+{
     return m_metrics.at(font)->lineSpacing() * kMmPerReferencePixel;
 }
 
-double TextMeasure::widthMm(quint16 font, QStringView text) const {
+double TextMeasure::widthMm(quint16 font, QStringView text) const
+{
     return m_metrics.at(font)->horizontalAdvance(text.toString()) * kMmPerReferencePixel;
 }
 
-QList<TextLine> TextMeasure::breakLines(quint16 font, QStringView text, double wrapWidthMm) const {
+QList<TextLine> TextMeasure::breakLines(quint16 font, QStringView text, double wrapWidthMm) const
+{
     QList<TextLine> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
@@ -90,7 +99,8 @@ QList<TextLine> TextMeasure::breakLines(quint16 font, QStringView text, double w
 }
 
 void TextMeasure::wrapParagraph(quint16 font, QStringView text, qsizetype offset, double wrapWidthMm,
-                                QList<TextLine>& lines) const {
+                                QList<TextLine>& lines) const
+{
     constexpr double kSlack = 1e-6;
     qsizetype lineStart = 0;
     do {

@@ -67,7 +67,8 @@ void TFrmQrpSolicitacoes::createPageHeader()
 
     // 1: title
     box(b, u"QRShape1"_s, kLeft, 0.0, kWidth, 7.0);
-    Label& title = b.addLabel(u"QRLabel1"_s, QRectF(kLeft, 0.8, kWidth, 5.6), u"Relatório de Solicitações por Mês"_s);
+    Label& title =
+        b.addLabel(u"QRLabel1"_s, QRectF(kLeft, 0.8, kWidth, 5.6), u"Relatório de Solicitações por Mês"_s);
     title.font = FontSpec{u"Arial"_s, 14, false, false};
     title.alignment = Qt::AlignHCenter;
     // 2, 3: provider
@@ -108,8 +109,8 @@ void TFrmQrpSolicitacoes::createDetail()
     caption(b, u"LblSoliDataAtendimento"_s, 39.2, 0.6, 27.0, 3.4, QString(), 8, true);
     caption(b, u"LblCaopNumero"_s, 68.3, 0.6, 24.0, 3.4, QString(), 8, true).autoSize = true;
     caption(b, u"LblTserNome"_s, 93.4, 0.6, 100.3, 3.4, QString(), 8, true);
-    for (const auto& [name, x, w] : {std::tuple{u"LblSoliDescricao"_s, 1.6, 91.0},
-                                     std::tuple{u"LblSoliResposta"_s, 93.1, 100.8}}) {
+    for (const auto& [name, x, w] :
+         {std::tuple{u"LblSoliDescricao"_s, 1.6, 91.0}, std::tuple{u"LblSoliResposta"_s, 93.1, 100.8}}) {
         Label& l = caption(b, name, x, 4.6, w, 3.4, QString(), 8);
         l.wordWrap = true;
         l.autoStretch = true;
@@ -135,16 +136,23 @@ QString TFrmQrpSolicitacoes::buildQuery() const
         .toString();
 }
 
-QList<int> TFrmQrpSolicitacoes::keyColumns() const { return {0, 1, 2, 3}; }
+QList<int> TFrmQrpSolicitacoes::keyColumns() const
+{
+    return {0, 1, 2, 3};
+}
 
 GridReport::ColumnMap TFrmQrpSolicitacoes::headerColumns() const
 {
-    return {{0, u"LblPrseRazaoSocial"_s}, {1, u"LblPejuRazaoSocial"_s}, {2, u"LblPejuCnpj"_s}, {3, u"LblSoliMesAno"_s}};
+    return {{0, u"LblPrseRazaoSocial"_s},
+            {1, u"LblPejuRazaoSocial"_s},
+            {2, u"LblPejuCnpj"_s},
+            {3, u"LblSoliMesAno"_s}};
 }
 
 GridReport::ColumnMap TFrmQrpSolicitacoes::detailColumns() const
 {
-    return {{4, u"LblSoliNumero"_s},         {5, u"LblSoliData"_s},      {6, u"LblCaopNumero"_s},
-            {7, u"LblTserNome"_s},           {8, u"LblSoliDataAtendimento"_s}, {9, u"LblSoliDescricao"_s},
+    return {{4, u"LblSoliNumero"_s},          {5, u"LblSoliData"_s},
+            {6, u"LblCaopNumero"_s},          {7, u"LblTserNome"_s},
+            {8, u"LblSoliDataAtendimento"_s}, {9, u"LblSoliDescricao"_s},
             {10, u"LblSoliResposta"_s}};
 }

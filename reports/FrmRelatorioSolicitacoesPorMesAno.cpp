@@ -51,9 +51,10 @@ TFrmRelatorioSolicitacoesPorMesAno::TFrmRelatorioSolicitacoesPorMesAno(SiteAcces
     label30->setBuddy(EdtMes);
     label43->setBuddy(EdtAno);
 
-    auto* label4 = new QLabel(u"Caso deseje exibir no relatório somente as solicitações feitas por um cartão de "
-                              u"operação basta informar o número do Cartão de Operação na caixa de texto abaixo:"_s,
-                              panel);
+    auto* label4 =
+        new QLabel(u"Caso deseje exibir no relatório somente as solicitações feitas por um cartão de "
+                   u"operação basta informar o número do Cartão de Operação na caixa de texto abaixo:"_s,
+                   panel);
     label4->setObjectName(u"Label4"_s);
     label4->setWordWrap(true);
     EdtCartaoOperacao = new TMaskEdit(panel);
@@ -123,9 +124,15 @@ void TFrmRelatorioSolicitacoesPorMesAno::showEvent(QShowEvent* event)
     }
 }
 
-void TFrmRelatorioSolicitacoesPorMesAno::FormShow() { ClearControls(this, {QString()}); }
+void TFrmRelatorioSolicitacoesPorMesAno::FormShow()
+{
+    ClearControls(this, {QString()});
+}
 
-void TFrmRelatorioSolicitacoesPorMesAno::BotCancelarClick() { close(); }
+void TFrmRelatorioSolicitacoesPorMesAno::BotCancelarClick()
+{
+    close();
+}
 
 bool TFrmRelatorioSolicitacoesPorMesAno::refuse(const QString& message, QWidget* field)
 {

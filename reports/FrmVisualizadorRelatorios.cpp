@@ -3,7 +3,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 TFrmVisualizadorRelatorios::TFrmVisualizadorRelatorios(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+{
     setObjectName(u"FrmVisualizadorRelatorios"_s);
     QuickRep1.title = u"Visualizar relatório salvo em disco"_s;
     QuickRep1.page.paper = qre::PaperSize::Letter;
@@ -14,6 +15,7 @@ TFrmVisualizadorRelatorios::TFrmVisualizadorRelatorios(QObject* parent)
     QuickRep1.page.rightMargin = 10.0;
 }
 
-void TFrmVisualizadorRelatorios::preview(QWidget* parent) {
+void TFrmVisualizadorRelatorios::preview(QWidget* parent)
+{
     QuickRep1.preview(parent);
 }

@@ -10,7 +10,9 @@ namespace {
 
 GridReport::Previewer& previewer()
 {
-    static GridReport::Previewer p = [](GridReport& report, QWidget* parent) { report.QuickRep1.preview(parent); };
+    static GridReport::Previewer p = [](GridReport& report, QWidget* parent) {
+        report.QuickRep1.preview(parent);
+    };
     return p;
 }
 
@@ -32,7 +34,9 @@ void GridReport::connectCallbacks()
     };
     QuickRep1.onNeedData = [this](qre::Report&, bool& moreData) { QuickRep1NeedData(moreData); };
     if (qre::Band* header = QuickRep1.band(qre::BandKind::PageHeader)) {
-        header->onBeforePrint = [this](qre::Band& band, bool& printBand) { QRBand1BeforePrint(band, printBand); };
+        header->onBeforePrint = [this](qre::Band& band, bool& printBand) {
+            QRBand1BeforePrint(band, printBand);
+        };
     }
 }
 
@@ -97,7 +101,10 @@ void GridReport::QRBand1BeforePrint(qre::Band&, bool&)
     fill(headerColumns(), m_state.groupHeaderRow);
 }
 
-void GridReport::preview(QWidget* parent) { previewer()(*this, parent); }
+void GridReport::preview(QWidget* parent)
+{
+    previewer()(*this, parent);
+}
 
 GridReport::Previewer GridReport::setPreviewer(Previewer p)
 {

@@ -5,7 +5,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QString ReportAnswer::invalidMessage() { return u"Resposta inválida do servidor."_s; }
+QString ReportAnswer::invalidMessage()
+{
+    return u"Resposta inválida do servidor."_s;
+}
 
 ReportAnswer ReportAnswer::load(const QStringList& lines, ReportGrid& grid)
 {

@@ -9,7 +9,7 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev
   fonts-liberation fontconfig
   python3 python3-pyftpdlib
-  curl poppler-utils xvfb xauth
+  curl poppler-utils xvfb xauth clang-format
 )
 
 missing=()

@@ -7,4 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QARN_BUILD_DIR:-$root/build}
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "${QARN_JOBS:-2}"
+status=0
+ctest --output-on-failure -j "${QARN_JOBS:-2}" || status=$?
+# A source that does not follow .clang-format fails the run too.
+"$root/scripts/format.sh" --check || status=1
+exit $status

@@ -14,7 +14,7 @@ bool breaksLine(QChar c)
     return c == u'\r' || c == u'\n' || c.isNull();
 }
 
-void appendLine(QByteArray &body, const QString &line)
+void appendLine(QByteArray& body, const QString& line)
 {
     if (std::any_of(line.cbegin(), line.cend(), breaksLine)) {
         QString clean = line;
@@ -28,27 +28,27 @@ void appendLine(QByteArray &body, const QString &line)
 
 } // namespace
 
-Reply lines(const QStringList &all)
+Reply lines(const QStringList& all)
 {
     Reply reply;
-    for (const QString &line : all)
+    for (const QString& line : all)
         appendLine(reply.body, line);
     return reply;
 }
 
-Reply refusal(const QString &message)
+Reply refusal(const QString& message)
 {
     return lines({u"Erro"_s, message});
 }
 
-Reply report(int columns, const QList<QStringList> &rows)
+Reply report(int columns, const QList<QStringList>& rows)
 {
     Reply reply;
     appendLine(reply.body, u"Ok"_s);
     appendLine(reply.body, QString::number(columns));
-    for (const QStringList &row : rows) {
+    for (const QStringList& row : rows) {
         Q_ASSERT(row.size() == columns);
-        for (const QString &cell : row)
+        for (const QString& cell : row)
             appendLine(reply.body, cell);
     }
     for (int c = 0; c < columns; ++c)
@@ -56,7 +56,7 @@ Reply report(int columns, const QList<QStringList> &rows)
     return reply;
 }
 
-Reply failure(int status, const QString &message)
+Reply failure(int status, const QString& message)
 {
     Reply reply = lines({message});
     reply.status = status;

@@ -18,16 +18,16 @@ struct Reply {
 // a value would split a record or a cell, so it is turned into a blank.
 namespace answer {
 
-Reply lines(const QStringList &lines);
+Reply lines(const QStringList& lines);
 // Line 0 "Erro", line 1 the message a person can act on.
-Reply refusal(const QString &message);
+Reply refusal(const QString& message);
 // Line 0 "Ok", line 1 the column count, then the cells row by row and one
 // last row of empty cells, which the client drops when it loads the grid.
 // Every row must hold exactly columns cells.
-Reply report(int columns, const QList<QStringList> &rows);
+Reply report(int columns, const QList<QStringList>& rows);
 // Status other than 200 with a one-line message, for scripts whose answer
 // has no status line.
-Reply failure(int status, const QString &message);
+Reply failure(int status, const QString& message);
 
 } // namespace answer
 } // namespace demo

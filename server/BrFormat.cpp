@@ -20,12 +20,12 @@ QString percent(qint64 hundredths)
     return money(hundredths);
 }
 
-QString date(const QDate &day)
+QString date(const QDate& day)
 {
     return day.isValid() ? day.toString(u"dd/MM/yyyy"_s) : QString();
 }
 
-QString dateTime(const QDateTime &moment)
+QString dateTime(const QDateTime& moment)
 {
     return moment.isValid() ? moment.toString(u"dd/MM/yyyy hh:mm:ss"_s) : QString();
 }
@@ -37,14 +37,14 @@ QString monthYear(int month, int year)
 
 namespace {
 
-int digitAt(const QString &digits, qsizetype i)
+int digitAt(const QString& digits, qsizetype i)
 {
     return digits.at(i).unicode() - u'0';
 }
 
 // Modulo-11 check digit over the digits with the weights given, last weight
 // for the last digit.
-QChar mod11(const QString &digits, const QList<int> &weights)
+QChar mod11(const QString& digits, const QList<int>& weights)
 {
     int sum = 0;
     for (qsizetype i = 0; i < digits.size(); ++i)
@@ -53,7 +53,7 @@ QChar mod11(const QString &digits, const QList<int> &weights)
     return QChar(u'0' + (rest < 2 ? 0 : 11 - rest));
 }
 
-bool allDigits(const QString &text, qsizetype size)
+bool allDigits(const QString& text, qsizetype size)
 {
     if (text.size() != size)
         return false;
@@ -66,31 +66,31 @@ bool allDigits(const QString &text, qsizetype size)
 
 } // namespace
 
-QString cpfCheckDigits(const QString &nineDigits)
+QString cpfCheckDigits(const QString& nineDigits)
 {
     const QChar first = mod11(nineDigits, {10, 9, 8, 7, 6, 5, 4, 3, 2});
     const QChar second = mod11(nineDigits + first, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
     return QString(first) + second;
 }
 
-QString cnpjCheckDigits(const QString &twelveDigits)
+QString cnpjCheckDigits(const QString& twelveDigits)
 {
     const QChar first = mod11(twelveDigits, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
     const QChar second = mod11(twelveDigits + first, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
     return QString(first) + second;
 }
 
-bool isValidCpf(const QString &digits)
+bool isValidCpf(const QString& digits)
 {
     return allDigits(digits, 11) && cpfCheckDigits(digits.left(9)) == digits.mid(9);
 }
 
-bool isValidCnpj(const QString &digits)
+bool isValidCnpj(const QString& digits)
 {
     return allDigits(digits, 14) && cnpjCheckDigits(digits.left(12)) == digits.mid(12);
 }
 
-QChar luhnDigit(const QString &digits)
+QChar luhnDigit(const QString& digits)
 {
     int sum = 0;
     bool twice = true; // the check digit will stand right of the last digit
@@ -107,27 +107,27 @@ QChar luhnDigit(const QString &digits)
     return QChar(u'0' + (10 - sum % 10) % 10);
 }
 
-QString cpf(const QString &d)
+QString cpf(const QString& d)
 {
     return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
 }
 
-QString cnpj(const QString &d)
+QString cnpj(const QString& d)
 {
     return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
 }
 
-QString creditCard(const QString &d)
+QString creditCard(const QString& d)
 {
     return d.mid(0, 4) + u'.' + d.mid(4, 4) + u'.' + d.mid(8, 4) + u'.' + d.mid(12, 4);
 }
 
-QString operatorCard(const QString &d)
+QString operatorCard(const QString& d)
 {
     return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'.' + d.mid(9, 3);
 }
 
-QString digitsOnly(const QString &text)
+QString digitsOnly(const QString& text)
 {
     QString out;
     for (QChar c : text) {
@@ -137,7 +137,7 @@ QString digitsOnly(const QString &text)
     return out;
 }
 
-QString fold(const QString &text)
+QString fold(const QString& text)
 {
     QString out;
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
@@ -148,7 +148,7 @@ QString fold(const QString &text)
     return out.toUpper();
 }
 
-QString field(const QString &text, int width)
+QString field(const QString& text, int width)
 {
     return text.left(width).leftJustified(width, u' ');
 }
@@ -158,7 +158,7 @@ QString zeros(qint64 number, int width)
     return QString::number(number).rightJustified(width, u'0');
 }
 
-QDate parseDate(const QString &text)
+QDate parseDate(const QString& text)
 {
     if (text.size() != 10 || text.at(2) != u'/' || text.at(5) != u'/')
         return QDate();

@@ -14,7 +14,7 @@ namespace demo {
 // text/plain in Windows-1252.
 class DemoServer {
 public:
-    explicit DemoServer(DemoService &service);
+    explicit DemoServer(DemoService& service);
     ~DemoServer();
 
     // Prints one line per request on standard output.
@@ -26,7 +26,7 @@ public:
     void stop();
 
 private:
-    DemoService &service_;
+    DemoService& service_;
     std::unique_ptr<httplib::Server> http_;
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kBase = "/QarnServer/";
 
-void buildDatabase(const ServiceOptions &options)
+void buildDatabase(const ServiceOptions& options)
 {
     const QString temporary = options.databaseFile + u".tmp"_s;
     QFile::remove(temporary);
@@ -32,7 +32,8 @@ void buildDatabase(const ServiceOptions &options)
 
 } // namespace
 
-DemoService::DemoService(const ServiceOptions &options) : packets_(options.packetFolder)
+DemoService::DemoService(const ServiceOptions& options)
+    : packets_(options.packetFolder)
 {
     if (!QFileInfo::exists(options.databaseFile))
         buildDatabase(options);
@@ -57,20 +58,20 @@ Reply DemoService::handle(std::string_view path, std::string_view rawQuery, std:
     const std::lock_guard lock(mutex_);
     try {
         return script(QString::fromLatin1(rest.data(), qsizetype(rest.size())), rawQuery, cookieHeader);
-    } catch (const Refusal &refusal) {
+    } catch (const Refusal& refusal) {
         return answer::refusal(refusal.message);
-    } catch (const SqlError &error) {
+    } catch (const SqlError& error) {
         return answer::failure(500, u"Erro interno do servidor: "_s + QString::fromStdString(error.what()));
     }
 }
 
-Reply DemoService::script(const QString &name, std::string_view rawQuery, std::string_view cookieHeader)
+Reply DemoService::script(const QString& name, std::string_view rawQuery, std::string_view cookieHeader)
 {
     const Query query = Query::parse(rawQuery);
     if (name == u"LogarOperador.php"_s || name == u"LogarOperador2.php"_s)
         return logarOperador(*db_, query, name == u"LogarOperador2.php"_s);
 
-    using Handler = Reply (*)(const Context &);
+    using Handler = Reply (*)(const Context&);
     Handler handler = nullptr;
     bool packet = false;
     if (name == u"GerarRelatorio.php"_s)
@@ -89,8 +90,8 @@ Reply DemoService::script(const QString &name, std::string_view rawQuery, std::s
     // The two detail scripts have no status line to carry a refusal: theirs
     // is an HTTP error status.
     const bool detail = handler == recuperarAlteracaoCreditoMensal || handler == recuperarAlteracaoConvenio;
-    const std::optional<Operator> op = operatorFromCookie(
-        *db_, QString::fromLatin1(cookieHeader.data(), qsizetype(cookieHeader.size())));
+    const std::optional<Operator> op =
+        operatorFromCookie(*db_, QString::fromLatin1(cookieHeader.data(), qsizetype(cookieHeader.size())));
     if (!op) {
         const QString message = u"Acesso negado: operador não identificado. Entre novamente com o cartão de "
                                 u"operação e a senha."_s;
@@ -101,7 +102,7 @@ Reply DemoService::script(const QString &name, std::string_view rawQuery, std::s
         return name == u"SolicitarPacote.php"_s ? packets_.request(ctx) : packets_.execute(ctx);
     try {
         return handler(ctx);
-    } catch (const Refusal &refusal) {
+    } catch (const Refusal& refusal) {
         if (detail)
             return answer::failure(400, refusal.message);
         throw;

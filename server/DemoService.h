@@ -27,7 +27,7 @@ struct ServiceOptions {
 // time.
 class DemoService {
 public:
-    explicit DemoService(const ServiceOptions &options); // throws SqlError
+    explicit DemoService(const ServiceOptions& options); // throws SqlError
     ~DemoService();
 
     // path: the request path without the query; rawQuery: the query string as
@@ -35,7 +35,7 @@ public:
     Reply handle(std::string_view path, std::string_view rawQuery, std::string_view cookieHeader);
 
 private:
-    Reply script(const QString &name, std::string_view rawQuery, std::string_view cookieHeader);
+    Reply script(const QString& name, std::string_view rawQuery, std::string_view cookieHeader);
 
     std::mutex mutex_;
     std::unique_ptr<SqlDb> db_;

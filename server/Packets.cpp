@@ -22,7 +22,7 @@ struct Call {
     QHash<QString, QString> arguments; // names in lower case
 };
 
-std::optional<Call> parseCall(const QString &text)
+std::optional<Call> parseCall(const QString& text)
 {
     static const QRegularExpression head(u"^\\s*exec\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*"_s,
                                          QRegularExpression::CaseInsensitiveOption);
@@ -72,7 +72,7 @@ std::optional<Call> parseCall(const QString &text)
 }
 
 // "12.50" (or "12,50") to cents; -1 when it is no amount.
-qint64 cents(const QString &text)
+qint64 cents(const QString& text)
 {
     static const QRegularExpression amount(u"^(\\d{1,9})(?:[.,](\\d{1,2}))?$"_s);
     const QRegularExpressionMatch m = amount.match(text.trimmed());
@@ -86,13 +86,14 @@ QString nowText()
     return QDateTime::currentDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s);
 }
 
-QString sale(const Context &ctx, const Call &call)
+QString sale(const Context& ctx, const Call& call)
 {
     const QString card = br::digitsOnly(call.arguments.value(u"edtcacrnumero"_s));
     const QString merchant = call.arguments.value(u"edtpejuconveniado"_s).trimmed();
     const qint64 value = cents(call.arguments.value(u"edtvalor"_s));
     const QString instalmentText = call.arguments.value(u"edtparcelas"_s, u"1"_s).trimmed();
-    const int instalments = instalmentText.isEmpty() || instalmentText == u"null"_s ? 1 : instalmentText.toInt();
+    const int instalments =
+        instalmentText.isEmpty() || instalmentText == u"null"_s ? 1 : instalmentText.toInt();
     if (value <= 0)
         throw Refusal{u"Valor da compra inválido."_s};
     if (instalments < 1)
@@ -128,11 +129,21 @@ QString sale(const Context &ctx, const Call &call)
             throw Refusal{u"Limite mensal de crédito insuficiente."_s};
     }
     const qint64 code = ctx.db.scalar("SELECT COALESCE(MAX(tran_codigo), 100000) + 1 FROM transacao");
-    const QString authentication =
-        QString::number(qHash(QString::number(code) + card) & 0xFFFFFFFFFFULL, 16).toUpper().rightJustified(10, u'0');
-    SqlStatement insert = ctx.db.prepare("INSERT INTO transacao VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,NULL)");
-    insert.bind(1, code).bind(2, ctx.op.prse).bind(3, member).bind(4, card).bind(5, merchant).bind(6, ctx.op.card);
-    insert.bind(7, nowText()).bind(8, qint64(instalments > 1 ? 2 : 1)).bind(9, value).bind(10, qint64(instalments));
+    const QString authentication = QString::number(qHash(QString::number(code) + card) & 0xFFFFFFFFFFULL, 16)
+                                       .toUpper()
+                                       .rightJustified(10, u'0');
+    SqlStatement insert =
+        ctx.db.prepare("INSERT INTO transacao VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,NULL)");
+    insert.bind(1, code)
+        .bind(2, ctx.op.prse)
+        .bind(3, member)
+        .bind(4, card)
+        .bind(5, merchant)
+        .bind(6, ctx.op.card);
+    insert.bind(7, nowText())
+        .bind(8, qint64(instalments > 1 ? 2 : 1))
+        .bind(9, value)
+        .bind(10, qint64(instalments));
     insert.bind(11, authentication);
     insert.step();
     SqlStatement movement = ctx.db.prepare("INSERT INTO movimento VALUES (?1,?2,?3,?4)");
@@ -146,7 +157,7 @@ QString sale(const Context &ctx, const Call &call)
            u", valor R$ "_s + br::money(value) + u" em "_s + QString::number(instalments) + u" parcela(s)."_s;
 }
 
-QString reversal(const Context &ctx, const Call &call)
+QString reversal(const Context& ctx, const Call& call)
 {
     const qint64 code = call.arguments.value(u"edttrancodigo"_s).trimmed().remove(u'\'').toLongLong();
     SqlStatement s = ctx.db.prepare("SELECT estorno_data_hora IS NOT NULL FROM transacao"
@@ -157,7 +168,8 @@ QString reversal(const Context &ctx, const Call &call)
     if (s.integer(0))
         throw Refusal{u"A transação "_s + QString::number(code) + u" já foi estornada."_s};
     const QString now = nowText();
-    SqlStatement update = ctx.db.prepare("UPDATE transacao SET estorno_data_hora = :now WHERE tran_codigo = :code");
+    SqlStatement update =
+        ctx.db.prepare("UPDATE transacao SET estorno_data_hora = :now WHERE tran_codigo = :code");
     update.bind(":now", now).bind(":code", code);
     update.step();
     return u"Estorno efetuado. Transação "_s + QString::number(code) + u" estornada em "_s +
@@ -166,7 +178,7 @@ QString reversal(const Context &ctx, const Call &call)
 
 } // namespace
 
-Reply Packets::request(const Context &ctx) const
+Reply Packets::request(const Context& ctx) const
 {
     if (folder_.isEmpty())
         return answer::refusal(u"Este servidor não recebe pacotes (pasta de pacotes não configurada)."_s);
@@ -180,12 +192,13 @@ Reply Packets::request(const Context &ctx) const
     return answer::lines({u"ok"_s, name});
 }
 
-Reply Packets::execute(const Context &ctx) const
+Reply Packets::execute(const Context& ctx) const
 {
     const QString name = ctx.query.trimmed(u"nomearquivo"_s);
     // Only names this server handed to this operator: nothing else of the
     // folder (or outside it) can be read through the name.
-    SqlStatement s = ctx.db.prepare("SELECT executado IS NOT NULL FROM pacote WHERE nome = ?1 AND caop_numero = ?2");
+    SqlStatement s =
+        ctx.db.prepare("SELECT executado IS NOT NULL FROM pacote WHERE nome = ?1 AND caop_numero = ?2");
     s.bind(1, name).bind(2, ctx.op.card);
     if (folder_.isEmpty() || !s.step())
         return answer::lines({u"Pacote desconhecido: "_s + name + u'.'});
@@ -210,7 +223,7 @@ Reply Packets::execute(const Context &ctx) const
         else
             throw Refusal{u"Procedimento desconhecido: "_s + call->procedure + u'.'};
         ctx.db.exec("RELEASE pacote");
-    } catch (const Refusal &refusal) {
+    } catch (const Refusal& refusal) {
         ctx.db.exec("ROLLBACK TO pacote");
         ctx.db.exec("RELEASE pacote");
         result = u"Erro ao executar o pacote "_s + name + u": "_s + refusal.message;

@@ -18,10 +18,13 @@ namespace demo {
 class Packets {
 public:
     // folder: where uploaded packets arrive; empty when the server has none.
-    explicit Packets(QString folder) : folder_(std::move(folder)) {}
+    explicit Packets(QString folder)
+        : folder_(std::move(folder))
+    {
+    }
 
-    Reply request(const Context &ctx) const;
-    Reply execute(const Context &ctx) const;
+    Reply request(const Context& ctx) const;
+    Reply execute(const Context& ctx) const;
 
 private:
     QString folder_;

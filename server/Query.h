@@ -14,11 +14,11 @@ class Query {
 public:
     static Query parse(std::string_view raw);
 
-    bool has(const QString &name) const { return values_.contains(name); }
+    bool has(const QString& name) const { return values_.contains(name); }
     // The value, or an empty text when the parameter is missing.
-    QString value(const QString &name) const { return values_.value(name); }
+    QString value(const QString& name) const { return values_.value(name); }
     // The value without leading and trailing blanks.
-    QString trimmed(const QString &name) const { return values_.value(name).trimmed(); }
+    QString trimmed(const QString& name) const { return values_.value(name).trimmed(); }
 
 private:
     QHash<QString, QString> values_;

@@ -6,24 +6,27 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace demo::report {
 
-QString isoDate(const QString &text)
+QString isoDate(const QString& text)
 {
     return text.size() < 10 ? QString() : text.mid(8, 2) + u'/' + text.mid(5, 2) + u'/' + text.left(4);
 }
-QString isoDateTime(const QString &text)
+QString isoDateTime(const QString& text)
 {
     return text.size() < 19 ? QString() : isoDate(text) + u' ' + text.mid(11, 8);
 }
-QString isoMonth(const QString &text) { return text.mid(5, 2) + u'/' + text.left(4); }
+QString isoMonth(const QString& text)
+{
+    return text.mid(5, 2) + u'/' + text.left(4);
+}
 
-int number(const QString &text)
+int number(const QString& text)
 {
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? value : -1;
 }
 
-int month(const Context &ctx, bool required)
+int month(const Context& ctx, bool required)
 {
     const QString text = ctx.query.trimmed(u"Mes"_s);
     if (text.isEmpty() && !required)
@@ -34,7 +37,7 @@ int month(const Context &ctx, bool required)
     return value;
 }
 
-int year(const Context &ctx)
+int year(const Context& ctx)
 {
     const QString text = ctx.query.trimmed(u"Ano"_s);
     const int value = number(text);
@@ -43,18 +46,21 @@ int year(const Context &ctx)
     return value;
 }
 
-QString monthKey(int m, int y) { return br::zeros(y, 4) + u'-' + br::zeros(m, 2); }
+QString monthKey(int m, int y)
+{
+    return br::zeros(y, 4) + u'-' + br::zeros(m, 2);
+}
 
-int choice(const Context &ctx, const QString &name, int last)
+int choice(const Context& ctx, const QString& name, int last)
 {
     const int value = number(ctx.query.trimmed(name));
     if (value < 0 || value > last)
-        throw Refusal{u"Parâmetro "_s + name + u" inválido: informe um valor de 0 a "_s + QString::number(last) +
-                      u'.'};
+        throw Refusal{u"Parâmetro "_s + name + u" inválido: informe um valor de 0 a "_s +
+                      QString::number(last) + u'.'};
     return value;
 }
 
-Reply rowsOrRefusal(int columns, const QList<QStringList> &rows, const QString &emptyMessage)
+Reply rowsOrRefusal(int columns, const QList<QStringList>& rows, const QString& emptyMessage)
 {
     if (rows.isEmpty())
         throw Refusal{emptyMessage};

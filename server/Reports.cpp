@@ -8,7 +8,7 @@ namespace demo {
 
 using namespace report;
 
-Reply gerarRelatorio(const Context &ctx)
+Reply gerarRelatorio(const Context& ctx)
 {
     if (ctx.query.has(u"RelCodigo"_s)) {
         switch (number(ctx.query.trimmed(u"RelCodigo"_s))) {
@@ -21,7 +21,8 @@ Reply gerarRelatorio(const Context &ctx)
         case 4:
             return creditCards(ctx);
         default:
-            throw Refusal{u"Relatório (RelCodigo) "_s + ctx.query.trimmed(u"RelCodigo"_s) + u" não existe."_s};
+            throw Refusal{u"Relatório (RelCodigo) "_s + ctx.query.trimmed(u"RelCodigo"_s) +
+                          u" não existe."_s};
         }
     }
     if (ctx.query.has(u"TserCodigo"_s)) {
@@ -38,7 +39,8 @@ Reply gerarRelatorio(const Context &ctx)
         case 35:
             return cash(ctx);
         default:
-            throw Refusal{u"Relatório (TserCodigo) "_s + ctx.query.trimmed(u"TserCodigo"_s) + u" não existe."_s};
+            throw Refusal{u"Relatório (TserCodigo) "_s + ctx.query.trimmed(u"TserCodigo"_s) +
+                          u" não existe."_s};
         }
     }
     throw Refusal{u"Informe o relatório desejado (RelCodigo ou TserCodigo)."_s};

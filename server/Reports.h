@@ -10,6 +10,6 @@ namespace demo {
 // member statements, 17 merchant statement, 19 synthetic report and payroll,
 // 32 receipt, 35 cash report). Throws Refusal for a missing or wrong
 // parameter and for a report without rows.
-Reply gerarRelatorio(const Context &ctx);
+Reply gerarRelatorio(const Context& ctx);
 
 } // namespace demo

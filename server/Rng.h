@@ -9,7 +9,10 @@ namespace demo {
 // sequence on every platform and library, which the sample data relies on.
 class Rng {
 public:
-    explicit Rng(quint64 seed) : state_(seed) {}
+    explicit Rng(quint64 seed)
+        : state_(seed)
+    {
+    }
 
     quint64 next()
     {
@@ -22,8 +25,7 @@ public:
     qint64 range(qint64 low, qint64 high) { return low + qint64(next() % quint64(high - low + 1)); }
     // True with the given chance in per cent.
     bool percent(int chance) { return range(0, 99) < chance; }
-    template <typename T>
-    T pick(const QList<T> &list) { return list.at(range(0, list.size() - 1)); }
+    template <typename T> T pick(const QList<T>& list) { return list.at(range(0, list.size() - 1)); }
 
 private:
     quint64 state_;

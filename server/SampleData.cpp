@@ -81,11 +81,23 @@ namespace {
 
 struct Null {};
 
-void bindOne(SqlStatement &s, int i, const QString &v) { s.bind(i, v); }
-void bindOne(SqlStatement &s, int i, qint64 v) { s.bind(i, v); }
-void bindOne(SqlStatement &s, int i, int v) { s.bind(i, qint64(v)); }
-void bindOne(SqlStatement &s, int i, Null) { s.bindNull(i); }
-void bindOne(SqlStatement &s, int i, const std::optional<QString> &v)
+void bindOne(SqlStatement& s, int i, const QString& v)
+{
+    s.bind(i, v);
+}
+void bindOne(SqlStatement& s, int i, qint64 v)
+{
+    s.bind(i, v);
+}
+void bindOne(SqlStatement& s, int i, int v)
+{
+    s.bind(i, qint64(v));
+}
+void bindOne(SqlStatement& s, int i, Null)
+{
+    s.bindNull(i);
+}
+void bindOne(SqlStatement& s, int i, const std::optional<QString>& v)
 {
     if (v)
         s.bind(i, *v);
@@ -93,14 +105,12 @@ void bindOne(SqlStatement &s, int i, const std::optional<QString> &v)
         s.bindNull(i);
 }
 
-template <typename A, typename B>
-void bindOne(SqlStatement &s, int i, const QStringBuilder<A, B> &v)
+template <typename A, typename B> void bindOne(SqlStatement& s, int i, const QStringBuilder<A, B>& v)
 {
     s.bind(i, QString(v));
 }
 
-template <typename... Values>
-void insert(SqlStatement &statement, const Values &...values)
+template <typename... Values> void insert(SqlStatement& statement, const Values&... values)
 {
     int index = 0;
     (bindOne(statement, ++index, values), ...);
@@ -108,10 +118,16 @@ void insert(SqlStatement &statement, const Values &...values)
     statement.reset();
 }
 
-QString iso(const QDate &day) { return day.toString(Qt::ISODate); }
-QString iso(const QDateTime &moment) { return moment.toString(u"yyyy-MM-dd hh:mm:ss"_s); }
+QString iso(const QDate& day)
+{
+    return day.toString(Qt::ISODate);
+}
+QString iso(const QDateTime& moment)
+{
+    return moment.toString(u"yyyy-MM-dd hh:mm:ss"_s);
+}
 
-QString md5Text(const QString &password)
+QString md5Text(const QString& password)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(cp1252::encode(password), QCryptographicHash::Md5).toHex());
@@ -125,8 +141,8 @@ struct Member {
     QString inscricao;
     bool parcelamento = true;
     qint64 monthlyLimit = 0;
-    QString activeCard;     // empty when the member has no usable card
-    QDate lastPurchaseDay;  // purchases stop here (card blocked or membership ended)
+    QString activeCard;    // empty when the member has no usable card
+    QDate lastPurchaseDay; // purchases stop here (card blocked or membership ended)
 };
 
 struct Sale {
@@ -143,7 +159,13 @@ struct Sale {
 
 class Generator {
 public:
-    Generator(SqlDb &db, quint64 seed, int scale) : db_(db), rng_(seed), seed_(seed), scale_(scale) {}
+    Generator(SqlDb& db, quint64 seed, int scale)
+        : db_(db)
+        , rng_(seed)
+        , seed_(seed)
+        , scale_(scale)
+    {
+    }
 
     void run()
     {
@@ -184,7 +206,7 @@ private:
         return base + br::cnpjCheckDigits(base);
     }
     // A first name and two or three different surnames.
-    QString personName(const QStringList &firstNames)
+    QString personName(const QStringList& firstNames)
     {
         QStringList parts{rng_.pick(firstNames)};
         const int surnames = rng_.percent(50) ? 3 : 2;
@@ -208,7 +230,7 @@ private:
         const qint64 suffix = rng_.range(0, 999);
         return br::zeros(region, 5) + u'-' + br::zeros(suffix, 3);
     }
-    QDate randomDay(const QDate &first, const QDate &last)
+    QDate randomDay(const QDate& first, const QDate& last)
     {
         return first.addDays(rng_.range(0, first.daysTo(last)));
     }
@@ -221,22 +243,25 @@ private:
     // Arguments of a call are evaluated in no fixed order, so every random
     // draw is taken into a local first: the same seed must give the same rows
     // whatever the compiler.
-    void writeEntity(const QString &code, const QString &kind, const QString &company,
-                     const QString &tradeName, const QString &city, const QString &branch)
+    void writeEntity(const QString& code, const QString& kind, const QString& company,
+                     const QString& tradeName, const QString& city, const QString& branch)
     {
-        SqlStatement statement = db_.prepare("INSERT INTO pessoa_juridica VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        SqlStatement statement =
+            db_.prepare("INSERT INTO pessoa_juridica VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
         const QString mailbox = br::fold(tradeName).remove(u' ').toLower().left(20);
         const QString cnpj = newCnpj();
         const QString stateRegistration = br::zeros(rng_.range(1000000, 99999999), 10);
         const QString street = rng_.pick(words::streets());
         const QString number = QString::number(rng_.range(10, 3999));
-        const QString complement = rng_.percent(30) ? u"SALA "_s + QString::number(rng_.range(1, 30)) : QString();
+        const QString complement =
+            rng_.percent(30) ? u"SALA "_s + QString::number(rng_.range(1, 30)) : QString();
         const QString district = rng_.pick(words::districts());
         const QString zip = cep();
         const QString telephone = phone(false);
         const QString since = iso(randomDay(QDate(2010, 1, 1), QDate(2024, 12, 31)));
         insert(statement, code, kind, company, tradeName, cnpj, stateRegistration, street, number, complement,
-               district, city, u"PR"_s, zip, telephone, u"contato@"_s + mailbox + u".com.br"_s, branch, since);
+               district, city, u"PR"_s, zip, telephone, u"contato@"_s + mailbox + u".com.br"_s, branch,
+               since);
     }
 
     void writeMeta()
@@ -253,7 +278,8 @@ private:
                     u"ASSOCIAÇÃO DOS SERVIDORES PÚBLICOS DO PARANÁ"_s, u"ASSERP CARTÃO"_s, u"CURITIBA"_s,
                     u"ADMINISTRAÇÃO DE CARTÕES"_s);
         SqlStatement statement = db_.prepare("INSERT INTO prestadora VALUES (?,?)");
-        insert(statement, QString::fromLatin1(sample::kProvider), QString::fromLatin1(sample::kProviderEntity));
+        insert(statement, QString::fromLatin1(sample::kProvider),
+               QString::fromLatin1(sample::kProviderEntity));
     }
 
     void writeCompanies()
@@ -291,8 +317,8 @@ private:
                 const QString since = iso(randomDay(QDate(2018, 1, 1), QDate(2025, 12, 31)));
                 const qint64 payday = rng_.range(5, 20);
                 const qint64 maxInstalments = rng_.range(3, 10);
-                insert(agreement, QString::fromLatin1(sample::kProvider), companies_.at(c), code, fee, since, payday,
-                       maxInstalments);
+                insert(agreement, QString::fromLatin1(sample::kProvider), companies_.at(c), code, fee, since,
+                       payday, maxInstalments);
                 companyMerchants_[c].append(code);
             }
         }
@@ -309,25 +335,26 @@ private:
               u"Associados2"_s, u"Sair1"_s}},
             {u"RH EMPRESA"_s,
              {u"Relatrios1"_s, u"SimplesComferncia1"_s, u"ExtratodeComprasdoAssociadoporAssociado1"_s,
-              u"SintticodeComprasdaAssociaoporAssociado1"_s, u"Listas1"_s, u"Associados2"_s,
-              u"Utilitrios1"_s, u"ArquivodeExportaoparaFolhadePagamento1"_s, u"Sair1"_s}},
+              u"SintticodeComprasdaAssociaoporAssociado1"_s, u"Listas1"_s, u"Associados2"_s, u"Utilitrios1"_s,
+              u"ArquivodeExportaoparaFolhadePagamento1"_s, u"Sair1"_s}},
         };
         for (int p = 0; p < profiles.size(); ++p) {
             insert(profile, p + 1, profiles.at(p).first);
             profileCodes_.insert(profiles.at(p).first, p + 1);
-            const QStringList &items = profiles.at(p).second;
+            const QStringList& items = profiles.at(p).second;
             for (int i = 0; i < items.size(); ++i)
                 insert(item, p + 1, i + 1, items.at(i));
         }
     }
 
-    void writeOperator(SqlStatement &statement, const QString &digits, const QString &company,
-                       const QString &password, const QString &profile, bool active, const QString &person,
-                       const QString &sector)
+    void writeOperator(SqlStatement& statement, const QString& digits, const QString& company,
+                       const QString& password, const QString& profile, bool active, const QString& person,
+                       const QString& sector)
     {
         usedDigits_.insert(digits);
         const std::optional<QString> blocked =
-            active ? std::nullopt : std::optional<QString>(iso(randomDay(QDate(2026, 7, 1), QDate(2026, 11, 30))));
+            active ? std::nullopt
+                   : std::optional<QString>(iso(randomDay(QDate(2026, 7, 1), QDate(2026, 11, 30))));
         const QString cpf = newCpf();
         insert(statement, digits, QString::fromLatin1(sample::kProvider), company, md5Text(password),
                profileCodes_.value(profile), active ? 1 : 0, blocked, person, cpf, sector);
@@ -341,11 +368,12 @@ private:
         const QStringList people = {u"MARIA APARECIDA DOS SANTOS"_s, u"JOÃO CARLOS PEREIRA"_s,
                                     u"LUCIANA GONÇALVES RIBEIRO"_s, u"ANTÔNIO MARCOS FALCÃO"_s};
         for (int i = 0; i < demos.size(); ++i) {
-            const DemoOperator &d = demos.at(i);
+            const DemoOperator& d = demos.at(i);
             const bool companyCard = d.profile == u"RH EMPRESA"_s;
             const QString digits = br::digitsOnly(d.card);
-            writeOperator(statement, digits, companyCard ? companies_.first() : provider, d.password, d.profile,
-                          d.active, people.at(i), companyCard ? u"RECURSOS HUMANOS"_s : u"CENTRAL DE ATENDIMENTO"_s);
+            writeOperator(statement, digits, companyCard ? companies_.first() : provider, d.password,
+                          d.profile, d.active, people.at(i),
+                          companyCard ? u"RECURSOS HUMANOS"_s : u"CENTRAL DE ATENDIMENTO"_s);
             if (d.active && !companyCard)
                 staffCards_.append(digits);
             if (companyCard)
@@ -365,8 +393,8 @@ private:
             for (int i = 0; i < count; ++i) {
                 const QString digits = uniqueDigits(12);
                 const bool active = i == 0 || rng_.percent(50);
-                writeOperator(statement, digits, companies_.at(c), u"000000"_s, u"RH EMPRESA"_s, active, personName(),
-                              u"RECURSOS HUMANOS"_s);
+                writeOperator(statement, digits, companies_.at(c), u"000000"_s, u"RH EMPRESA"_s, active,
+                              personName(), u"RECURSOS HUMANOS"_s);
                 if (active)
                     companyCards_[c].append(digits);
             }
@@ -424,11 +452,12 @@ private:
             v << rng_.pick(words::departments());
             v << rng_.pick(words::jobs());
             v << rng_.pick(words::roles());
-            insert(statement, provider, m.sequencial, companies_.at(m.company), m.name, br::fold(m.name), m.cpf,
-                   v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), v.at(5), v.at(6), v.at(7), v.at(8), v.at(9),
-                   v.at(10), v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
-                   v.at(19), v.at(20), iso(adesao), leftOn ? std::optional<QString>(iso(*leftOn)) : std::nullopt,
-                   m.parcelamento ? 1 : 0, m.monthlyLimit, m.monthlyLimit * 3);
+            insert(statement, provider, m.sequencial, companies_.at(m.company), m.name, br::fold(m.name),
+                   m.cpf, v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), v.at(5), v.at(6), v.at(7), v.at(8),
+                   v.at(9), v.at(10), v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17),
+                   v.at(18), v.at(19), v.at(20), iso(adesao),
+                   leftOn ? std::optional<QString>(iso(*leftOn)) : std::nullopt, m.parcelamento ? 1 : 0,
+                   m.monthlyLimit, m.monthlyLimit * 3);
             writeCards(cardStatement, m, adesao, leftOn);
             members_.append(m);
         }
@@ -436,7 +465,8 @@ private:
 
     // Every member has a card; some have an older blocked one, a few have
     // only a blocked card (and buy nothing from the day it was blocked).
-    void writeCards(SqlStatement &statement, Member &m, const QDate &adesao, const std::optional<QDate> &leftOn)
+    void writeCards(SqlStatement& statement, Member& m, const QDate& adesao,
+                    const std::optional<QDate>& leftOn)
     {
         const QString provider = QString::fromLatin1(sample::kProvider);
         if (leftOn) { // the card was blocked when the member left
@@ -460,7 +490,7 @@ private:
         insert(statement, m.activeCard, provider, m.sequencial, 1, iso(adesao), Null{});
     }
 
-    void generateMemberSales(const Member &m, QList<Sale> &sales)
+    void generateMemberSales(const Member& m, QList<Sale>& sales)
     {
         if (m.activeCard.isEmpty() || !m.lastPurchaseDay.isValid())
             return;
@@ -507,7 +537,7 @@ private:
     }
 
     // The first instalment takes the cents that do not divide evenly.
-    static qint64 instalment(const Sale &sale, int k)
+    static qint64 instalment(const Sale& sale, int k)
     {
         const qint64 share = sale.value / sale.instalments;
         return k == 0 ? sale.value - share * (sale.instalments - 1) : share;
@@ -519,15 +549,15 @@ private:
         insert(kind, 1, u"VENDA À VISTA"_s);
         insert(kind, 2, u"VENDA PARCELADA"_s);
         QList<Sale> sales;
-        for (const Member &m : std::as_const(members_))
+        for (const Member& m : std::as_const(members_))
             generateMemberSales(m, sales);
         std::stable_sort(sales.begin(), sales.end(),
-                         [](const Sale &a, const Sale &b) { return a.moment < b.moment; });
+                         [](const Sale& a, const Sale& b) { return a.moment < b.moment; });
         SqlStatement statement = db_.prepare("INSERT INTO transacao VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
         SqlStatement movement = db_.prepare("INSERT INTO movimento VALUES (?,?,?,?)");
         const QString provider = QString::fromLatin1(sample::kProvider);
         qint64 code = 100000;
-        for (const Sale &sale : std::as_const(sales)) {
+        for (const Sale& sale : std::as_const(sales)) {
             ++code;
             const QString authentication =
                 QString::number(rng_.next() & 0xFFFFFFFFFFULL, 16).toUpper().rightJustified(10, u'0');
@@ -544,9 +574,12 @@ private:
     void writeRequests()
     {
         SqlStatement kind = db_.prepare("INSERT INTO tipo_servico VALUES (?,?)");
-        const QStringList kinds = {u"Emissão de 2ª via de cartão de crédito"_s, u"Bloqueio de cartão de crédito"_s,
-                                   u"Alteração de limite de crédito"_s, u"Inclusão de associado"_s,
-                                   u"Exclusão de associado"_s, u"Alteração cadastral"_s};
+        const QStringList kinds = {u"Emissão de 2ª via de cartão de crédito"_s,
+                                   u"Bloqueio de cartão de crédito"_s,
+                                   u"Alteração de limite de crédito"_s,
+                                   u"Inclusão de associado"_s,
+                                   u"Exclusão de associado"_s,
+                                   u"Alteração cadastral"_s};
         for (int i = 0; i < kinds.size(); ++i)
             insert(kind, i + 1, kinds.at(i));
         SqlStatement statement = db_.prepare("INSERT INTO solicitacao VALUES (?,?,?,?,?,?,?,?,?)");
@@ -570,7 +603,7 @@ private:
                     Request r;
                     r.day = randomDay(first, last);
                     r.company = c;
-                    const QStringList &cards = companyCards_.value(c);
+                    const QStringList& cards = companyCards_.value(c);
                     r.card = !cards.isEmpty() && rng_.percent(50) ? rng_.pick(cards) : rng_.pick(staffCards_);
                     r.kind = int(rng_.range(1, kinds.size()));
                     describe(r.kind, r.description, r.answer);
@@ -584,21 +617,22 @@ private:
             }
         }
         std::stable_sort(requests.begin(), requests.end(),
-                         [](const Request &a, const Request &b) { return a.day < b.day; });
-        for (const Request &r : std::as_const(requests)) {
-            insert(statement, ++number, QString::fromLatin1(sample::kProvider), companies_.at(r.company), r.card,
-                   r.kind, iso(r.day), r.attended ? std::optional<QString>(iso(*r.attended)) : std::nullopt,
-                   r.description, r.answer);
+                         [](const Request& a, const Request& b) { return a.day < b.day; });
+        for (const Request& r : std::as_const(requests)) {
+            insert(statement, ++number, QString::fromLatin1(sample::kProvider), companies_.at(r.company),
+                   r.card, r.kind, iso(r.day),
+                   r.attended ? std::optional<QString>(iso(*r.attended)) : std::nullopt, r.description,
+                   r.answer);
         }
     }
 
-    void describe(int kind, QString &description, QString &answer)
+    void describe(int kind, QString& description, QString& answer)
     {
-        const Member &m = rng_.pick(members_);
+        const Member& m = rng_.pick(members_);
         switch (kind) {
         case 1:
-            description = u"Emitir 2ª via do cartão do associado "_s + m.name + u" (inscrição "_s + m.inscricao +
-                          u") por perda."_s;
+            description = u"Emitir 2ª via do cartão do associado "_s + m.name + u" (inscrição "_s +
+                          m.inscricao + u") por perda."_s;
             answer = u"2ª via emitida e enviada ao RH da empresa."_s;
             break;
         case 2:
@@ -627,7 +661,7 @@ private:
         }
     }
 
-    SqlDb &db_;
+    SqlDb& db_;
     Rng rng_;
     quint64 seed_;
     int scale_;
@@ -644,7 +678,7 @@ private:
 
 } // namespace
 
-void generateSampleData(SqlDb &db, quint64 seed, int scale)
+void generateSampleData(SqlDb& db, quint64 seed, int scale)
 {
     Generator(db, seed, scale).run();
 }

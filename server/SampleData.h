@@ -27,7 +27,7 @@ inline constexpr char kProviderEntity[] = "00001";
 inline constexpr int kFirstYear = 2026;
 inline constexpr int kFirstMonth = 7; // July to December 2026
 inline constexpr int kMonths = 6;
-QDateTime referenceMoment();          // 15/12/2026 18:30:00
+QDateTime referenceMoment(); // 15/12/2026 18:30:00
 // Every menu item name of the client's main menu, in menu order.
 QStringList allMenuItems();
 } // namespace sample
@@ -36,6 +36,6 @@ QStringList allMenuItems();
 // seed and scale give the same rows. Scale 1: 4 client companies, about 200
 // members, a few thousand sales; members, sales and merchants grow with it
 // (scale 100: about 20 000 members).
-void generateSampleData(SqlDb &db, quint64 seed, int scale);
+void generateSampleData(SqlDb& db, quint64 seed, int scale);
 
 } // namespace demo

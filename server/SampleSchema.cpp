@@ -4,7 +4,7 @@
 
 namespace demo {
 
-void createSchema(SqlDb &db)
+void createSchema(SqlDb& db)
 {
     db.exec(R"sql(
 CREATE TABLE meta (chave TEXT PRIMARY KEY, valor TEXT NOT NULL);

@@ -8,6 +8,6 @@ class SqlDb;
 // Amounts are integer cents, percentages integer hundredths of a per cent,
 // dates ISO text (yyyy-mm-dd, yyyy-mm-dd hh:mm:ss), document numbers digits
 // only; the scripts format them on the way out.
-void createSchema(SqlDb &db);
+void createSchema(SqlDb& db);
 
 } // namespace demo

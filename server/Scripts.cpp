@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace demo {
 namespace {
 
-std::optional<Operator> loadOperator(SqlDb &db, const QString &digits)
+std::optional<Operator> loadOperator(SqlDb& db, const QString& digits)
 {
     SqlStatement s = db.prepare(
         "SELECT o.prse_codigo, o.peju_codigo, f.nome, o.resp_nome, o.perf_codigo"
@@ -32,7 +32,7 @@ struct Credentials {
 };
 
 // The card as the client shows it, 000.000.000.000, to its 12 digits.
-QString cardDigits(const QString &card)
+QString cardDigits(const QString& card)
 {
     static const QString pattern = u"ddd.ddd.ddd.ddd"_s;
     if (card.size() != pattern.size())
@@ -47,7 +47,7 @@ QString cardDigits(const QString &card)
 
 // Checks card and digest; the reason of a refusal, or nothing when they match
 // an active card.
-std::optional<QString> checkCredentials(SqlDb &db, const Credentials &c)
+std::optional<QString> checkCredentials(SqlDb& db, const Credentials& c)
 {
     SqlStatement s = db.prepare("SELECT senha_md5, situacao FROM cartao_operacao WHERE caop_numero = ?1");
     s.bind(1, c.digits);
@@ -58,13 +58,13 @@ std::optional<QString> checkCredentials(SqlDb &db, const Credentials &c)
     return std::nullopt;
 }
 
-QStringList merchantLines(SqlDb &db, const Operator &op)
+QStringList merchantLines(SqlDb& db, const Operator& op)
 {
     SqlStatement s = db.prepare(
         "SELECT v.peju_codigo, MIN(c.taxa_adm), v.cnpj, v.razao_social FROM convenio c"
         " JOIN pessoa_juridica v ON v.peju_codigo = c.peju_codigo_conveniado"
-        " WHERE c.prse_codigo = :prse AND " QARN_SCOPE("c.peju_codigo_cliente")
-        " GROUP BY v.peju_codigo ORDER BY v.razao_social, v.peju_codigo");
+        " WHERE c.prse_codigo = :prse AND " QARN_SCOPE(
+            "c.peju_codigo_cliente") " GROUP BY v.peju_codigo ORDER BY v.razao_social, v.peju_codigo");
     s.bind(":prse", op.prse).bind(":peju", op.peju);
     QStringList lines;
     while (s.step()) {
@@ -76,7 +76,7 @@ QStringList merchantLines(SqlDb &db, const Operator &op)
     return lines;
 }
 
-QStringList permissionLines(SqlDb &db, const Operator &op)
+QStringList permissionLines(SqlDb& db, const Operator& op)
 {
     SqlStatement s = db.prepare("SELECT item FROM permissao WHERE perf_codigo = ?1 ORDER BY ordem");
     s.bind(1, qint64(op.profileCode));
@@ -86,7 +86,7 @@ QStringList permissionLines(SqlDb &db, const Operator &op)
     return lines;
 }
 
-QString requiredParameter(const Query &query, const QString &name)
+QString requiredParameter(const Query& query, const QString& name)
 {
     const QString value = query.trimmed(name);
     if (value.isEmpty())
@@ -96,7 +96,7 @@ QString requiredParameter(const Query &query, const QString &name)
 
 } // namespace
 
-void requireOwnScope(const Context &ctx, const QString &prseParam, const QString &pejuParam)
+void requireOwnScope(const Context& ctx, const QString& prseParam, const QString& pejuParam)
 {
     if (requiredParameter(ctx.query, prseParam) != ctx.op.prse)
         throw Refusal{u"A prestadora informada ("_s + prseParam +
@@ -106,10 +106,10 @@ void requireOwnScope(const Context &ctx, const QString &prseParam, const QString
                       u") não é a do cartão de operação identificado."_s};
 }
 
-std::optional<Operator> operatorFromCookie(SqlDb &db, const QString &cookieHeader)
+std::optional<Operator> operatorFromCookie(SqlDb& db, const QString& cookieHeader)
 {
     static const QString name = u"EdtCaopNumeroSenha="_s;
-    for (const QString &part : cookieHeader.split(u';')) {
+    for (const QString& part : cookieHeader.split(u';')) {
         const QString cookie = part.trimmed();
         if (!cookie.startsWith(name))
             continue;
@@ -124,7 +124,7 @@ std::optional<Operator> operatorFromCookie(SqlDb &db, const QString &cookieHeade
     return std::nullopt;
 }
 
-Reply logarOperador(SqlDb &db, const Query &query, bool permissions)
+Reply logarOperador(SqlDb& db, const Query& query, bool permissions)
 {
     const Credentials c{cardDigits(query.value(u"CartaoOperador"_s)), query.trimmed(u"Senha"_s).toLower()};
     if (c.digits.isEmpty())
@@ -139,10 +139,10 @@ Reply logarOperador(SqlDb &db, const Query &query, bool permissions)
     return answer::lines(lines);
 }
 
-Reply pesquisarAssociado(const Context &ctx)
+Reply pesquisarAssociado(const Context& ctx)
 {
     requireOwnScope(ctx, u"PrseCodigo"_s, u"PejuCodigo"_s);
-    const char *base = "SELECT a.asso_sequencial, a.cpf, a.nome FROM associado a"
+    const char* base = "SELECT a.asso_sequencial, a.cpf, a.nome FROM associado a"
                        " WHERE a.prse_codigo = :prse AND " QARN_SCOPE("a.peju_codigo");
     QByteArray sql = base;
     QString key;
@@ -178,7 +178,7 @@ Reply pesquisarAssociado(const Context &ctx)
     return answer::lines(lines);
 }
 
-Reply recuperarAlteracaoCreditoMensal(const Context &ctx)
+Reply recuperarAlteracaoCreditoMensal(const Context& ctx)
 {
     requireOwnScope(ctx, u"PrseCodigo"_s, u"PejuCodigo"_s);
     bool ok = false;
@@ -194,35 +194,38 @@ Reply recuperarAlteracaoCreditoMensal(const Context &ctx)
     return answer::lines({s.text(0), s.text(1), br::cpf(s.text(2))});
 }
 
-Reply recuperarAlteracaoConvenio(const Context &ctx)
+Reply recuperarAlteracaoConvenio(const Context& ctx)
 {
     requireOwnScope(ctx, u"PrseCodigo"_s, u"PejuCodigoCliente"_s);
     SqlStatement s = ctx.db.prepare(
         "SELECT v.peju_codigo, MIN(c.taxa_adm), MIN(c.inicio), MIN(c.dia_pagamento), MAX(c.max_parcelas),"
-        " v.logradouro, v.numero, v.complemento, v.bairro, v.cidade, v.uf, v.cep, v.telefone, v.email, v.ramo,"
+        " v.logradouro, v.numero, v.complemento, v.bairro, v.cidade, v.uf, v.cep, v.telefone, v.email, "
+        "v.ramo,"
         " v.cadastro, v.cnpj, v.razao_social, v.nome_fantasia, v.inscricao_estadual"
         " FROM convenio c JOIN pessoa_juridica v ON v.peju_codigo = c.peju_codigo_conveniado"
-        " WHERE c.prse_codigo = :prse AND c.peju_codigo_conveniado = :merchant AND " QARN_SCOPE("c.peju_codigo_cliente")
-        " GROUP BY v.peju_codigo");
-    s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju).bind(":merchant",
-                                                                   ctx.query.trimmed(u"PejuCodigoConveniado"_s));
+        " WHERE c.prse_codigo = :prse AND c.peju_codigo_conveniado = :merchant AND " QARN_SCOPE(
+            "c.peju_codigo_cliente") " GROUP BY v.peju_codigo");
+    s.bind(":prse", ctx.op.prse)
+        .bind(":peju", ctx.op.peju)
+        .bind(":merchant", ctx.query.trimmed(u"PejuCodigoConveniado"_s));
     if (!s.step())
         return answer::failure(404, u"Conveniado não encontrado para a empresa informada."_s);
-    const auto isoDay = [](const QString &text) { return br::date(QDate::fromString(text, Qt::ISODate)); };
+    const auto isoDay = [](const QString& text) { return br::date(QDate::fromString(text, Qt::ISODate)); };
     // The merchant's record, one field a line; the client reads lines 2 and
     // 33 to 36.
     QStringList f;
-    f << ctx.op.prse << ctx.op.peju << s.text(0)                                // 0-2
-      << br::percent(s.integer(1)) << isoDay(s.text(2))                       // 3-4 fee, agreement since
-      << QString::number(s.integer(3)) << QString::number(s.integer(4))       // 5-6 payday, max instalments
-      << s.text(5) << s.text(6) << s.text(7) << s.text(8)                     // 7-10 address
-      << s.text(9) << s.text(10) << s.text(11)                                // 11-13 city, state, zip
-      << s.text(12) << s.text(13) << s.text(14) << isoDay(s.text(15))          // 14-17 phone, mail, branch, since
-      << u"J"_s << u"ATIVO"_s << u"BANCO DO BRASIL"_s                          // 18-20
-      << br::zeros(s.text(0).toInt() * 7 % 10000, 4) << br::zeros(s.text(0).toInt() * 131 % 100000, 5) + u"-X"_s
-      << QString() << QString() << QString() << QString() << QString()        // 23-27 reserved
-      << QString() << QString() << QString() << QString() << QString()        // 28-32 reserved
-      << br::cnpj(s.text(16)) << s.text(17) << s.text(18) << s.text(19);      // 33-36
+    f << ctx.op.prse << ctx.op.peju << s.text(0)                        // 0-2
+      << br::percent(s.integer(1)) << isoDay(s.text(2))                 // 3-4 fee, agreement since
+      << QString::number(s.integer(3)) << QString::number(s.integer(4)) // 5-6 payday, max instalments
+      << s.text(5) << s.text(6) << s.text(7) << s.text(8)               // 7-10 address
+      << s.text(9) << s.text(10) << s.text(11)                          // 11-13 city, state, zip
+      << s.text(12) << s.text(13) << s.text(14) << isoDay(s.text(15))   // 14-17 phone, mail, branch, since
+      << u"J"_s << u"ATIVO"_s << u"BANCO DO BRASIL"_s                   // 18-20
+      << br::zeros(s.text(0).toInt() * 7 % 10000, 4)
+      << br::zeros(s.text(0).toInt() * 131 % 100000, 5) + u"-X"_s << QString() << QString() << QString()
+      << QString() << QString()                                          // 23-27 reserved
+      << QString() << QString() << QString() << QString() << QString()   // 28-32 reserved
+      << br::cnpj(s.text(16)) << s.text(17) << s.text(18) << s.text(19); // 33-36
     return answer::lines(f);
 }
 

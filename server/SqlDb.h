@@ -19,17 +19,17 @@ public:
 // Text goes in and out as UTF-8.
 class SqlStatement {
 public:
-    SqlStatement(sqlite3 *db, const char *sql);
+    SqlStatement(sqlite3* db, const char* sql);
     ~SqlStatement();
-    SqlStatement(const SqlStatement &) = delete;
-    SqlStatement &operator=(const SqlStatement &) = delete;
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
 
-    SqlStatement &bind(int index, const QString &text);
-    SqlStatement &bind(int index, qint64 number);
-    SqlStatement &bindNull(int index);
+    SqlStatement& bind(int index, const QString& text);
+    SqlStatement& bind(int index, qint64 number);
+    SqlStatement& bindNull(int index);
     // Binds by the parameter's name in the SQL text, e.g. ":prse".
-    SqlStatement &bind(const char *name, const QString &text);
-    SqlStatement &bind(const char *name, qint64 number);
+    SqlStatement& bind(const char* name, const QString& text);
+    SqlStatement& bind(const char* name, qint64 number);
     // True while a row is available; false once the statement is done.
     bool step();
     void reset();
@@ -40,25 +40,25 @@ public:
     int columnCount() const;
 
 private:
-    sqlite3 *db_;
-    sqlite3_stmt *stmt_ = nullptr;
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
 };
 
 // An open SQLite database file, closed on destruction.
 class SqlDb {
 public:
-    explicit SqlDb(const QString &path);
+    explicit SqlDb(const QString& path);
     ~SqlDb();
-    SqlDb(const SqlDb &) = delete;
-    SqlDb &operator=(const SqlDb &) = delete;
+    SqlDb(const SqlDb&) = delete;
+    SqlDb& operator=(const SqlDb&) = delete;
 
-    void exec(const char *sql);
-    SqlStatement prepare(const char *sql) { return SqlStatement(db_, sql); }
+    void exec(const char* sql);
+    SqlStatement prepare(const char* sql) { return SqlStatement(db_, sql); }
     // Value of column 0 of the first row, or 0 when there is no row.
-    qint64 scalar(const char *sql);
+    qint64 scalar(const char* sql);
 
 private:
-    sqlite3 *db_ = nullptr;
+    sqlite3* db_ = nullptr;
 };
 
 } // namespace demo

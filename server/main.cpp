@@ -11,11 +11,11 @@
 #include <QString>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <pthread.h>
@@ -30,7 +30,7 @@ struct Arguments {
     demo::ServiceOptions service;
 };
 
-void usage(const char *problem, FILE *to = stderr)
+void usage(const char* problem, FILE* to = stderr)
 {
     std::fprintf(to,
                  "%s\nusage: qarn-servidor-demo --port N --db FILE --scale S [--seed N] [--pacotes DIR]\n"
@@ -42,18 +42,18 @@ void usage(const char *problem, FILE *to = stderr)
                  problem);
 }
 
-bool parseNumber(const char *text, long long low, long long high, long long &value)
+bool parseNumber(const char* text, long long low, long long high, long long& value)
 {
-    char *end = nullptr;
+    char* end = nullptr;
     errno = 0;
     value = std::strtoll(text, &end, 10);
     return errno == 0 && end != text && *end == '\0' && value >= low && value <= high;
 }
 
-bool parse(int argc, char **argv, Arguments &args)
+bool parse(int argc, char** argv, Arguments& args)
 {
     for (int i = 1; i < argc; ++i) {
-        const char *name = argv[i];
+        const char* name = argv[i];
         if (std::strcmp(name, "--help") == 0) {
             usage("The demo server of Qarn-Cliente.", stdout);
             std::exit(0);
@@ -62,7 +62,7 @@ bool parse(int argc, char **argv, Arguments &args)
             usage("missing value after an option");
             return false;
         }
-        const char *value = argv[++i];
+        const char* value = argv[++i];
         long long number = 0;
         if (std::strcmp(name, "--port") == 0 && parseNumber(value, 0, 65535, number)) {
             args.port = int(number);
@@ -88,7 +88,7 @@ bool parse(int argc, char **argv, Arguments &args)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     Arguments args;
     if (!parse(argc, argv, args))
@@ -135,7 +135,7 @@ int main(int argc, char **argv)
         waiter.join();
         std::printf("Stopped.\n");
         return ok ? 0 : 1;
-    } catch (const demo::SqlError &error) {
+    } catch (const demo::SqlError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }

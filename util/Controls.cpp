@@ -33,9 +33,15 @@ void TStringGrid::setCell(int col, int row, const QString& text)
         setItem(row, col, new QTableWidgetItem(text));
 }
 
-int TStringGrid::topRow() const { return verticalScrollBar()->value(); }
+int TStringGrid::topRow() const
+{
+    return verticalScrollBar()->value();
+}
 
-void TStringGrid::setTopRow(int row) { verticalScrollBar()->setValue(row); }
+void TStringGrid::setTopRow(int row)
+{
+    verticalScrollBar()->setValue(row);
+}
 
 TCheckListBox::TCheckListBox(QWidget* parent)
     : QListWidget(parent)
@@ -79,7 +85,10 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* parent)
     connect(this, &QComboBox::activated, this, [this](int index) { m_keyValue = itemData(index); });
 }
 
-void TDBLookupComboBox::addRecord(const QString& text, const QVariant& key) { addItem(text, key); }
+void TDBLookupComboBox::addRecord(const QString& text, const QVariant& key)
+{
+    addItem(text, key);
+}
 
 void TDBLookupComboBox::setKeyValue(const QVariant& key)
 {

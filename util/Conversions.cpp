@@ -4,7 +4,10 @@
 
 namespace {
 
-bool isBlankOrControl(QChar c) { return c.unicode() <= 32; }
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= 32;
+}
 
 std::optional<qint32> digitsValue(QStringView digits, int base, bool negative)
 {

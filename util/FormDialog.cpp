@@ -15,9 +15,15 @@ FormDialog::FormDialog(QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-FormDialog::~FormDialog() { qApp->removeEventFilter(this); }
+FormDialog::~FormDialog()
+{
+    qApp->removeEventFilter(this);
+}
 
-void FormDialog::moveToNextControl() { focusNextChild(); }
+void FormDialog::moveToNextControl()
+{
+    focusNextChild();
+}
 
 bool FormDialog::formKeyPress(QKeyEvent* event)
 {

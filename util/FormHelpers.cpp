@@ -33,7 +33,10 @@ QString quoted(const QString& value)
     return u'\'' + inner + u'\'';
 }
 
-bool isBlankOrControl(QChar c) { return c.unicode() <= 32; }
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= 32;
+}
 
 QString trimmed(const QString& text)
 {
@@ -103,9 +106,8 @@ QString commaText(const QStringList& lines)
         return u"\"\""_s;
     QStringList parts;
     for (const QString& line : lines) {
-        const bool needsQuotes = std::any_of(line.begin(), line.end(), [](QChar c) {
-            return isBlankOrControl(c) || c == u'"' || c == u',';
-        });
+        const bool needsQuotes = std::any_of(
+            line.begin(), line.end(), [](QChar c) { return isBlankOrControl(c) || c == u'"' || c == u','; });
         if (needsQuotes) {
             QString inner = line;
             inner.replace(u'"', u"\"\""_s);
@@ -155,7 +157,8 @@ void ClearControls(QWidget* form, const QStringList& keepNames)
             mask->clear();
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             // The line edit inside a spin or combo box belongs to it.
-            if (!qobject_cast<QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<QComboBox*>(w->parentWidget()))
+            if (!qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+                !qobject_cast<QComboBox*>(w->parentWidget()))
                 edit->clear();
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
             memo->clear();

@@ -31,16 +31,35 @@ QString TMaskEdit::toQtMask(const QString& mask)
     for (qsizetype i = 0; i < body.size(); ++i) {
         const QChar c = body[i];
         switch (c.unicode()) {
-        case u'0': out += u'9'; break;
-        case u'9': out += u'0'; break;
-        case u'#': out += u'#'; break;
-        case u'L': out += u'A'; break;
-        case u'l': out += u'a'; break;
-        case u'A': out += u'N'; break;
-        case u'a': out += u'n'; break;
-        case u'C': out += u'X'; break;
-        case u'c': out += u'x'; break;
-        case u'!': break;
+        case u'0':
+            out += u'9';
+            break;
+        case u'9':
+            out += u'0';
+            break;
+        case u'#':
+            out += u'#';
+            break;
+        case u'L':
+            out += u'A';
+            break;
+        case u'l':
+            out += u'a';
+            break;
+        case u'A':
+            out += u'N';
+            break;
+        case u'a':
+            out += u'n';
+            break;
+        case u'C':
+            out += u'X';
+            break;
+        case u'c':
+            out += u'x';
+            break;
+        case u'!':
+            break;
         case u'>':
             if (i + 1 < body.size() && body[i + 1] == u'<') {
                 out += u'!';
@@ -105,7 +124,10 @@ void TMaskEdit::setText(const QString& text)
     setModified(false);
 }
 
-void TMaskEdit::clear() { setText(QString()); }
+void TMaskEdit::clear()
+{
+    setText(QString());
+}
 
 bool TMaskEdit::isAcceptable() const
 {
@@ -115,7 +137,10 @@ bool TMaskEdit::isAcceptable() const
     return displayText() == m_emptyShape || hasAcceptableInput();
 }
 
-QString TMaskEdit::invalidInputMessage() { return u"Invalid input value.  Use escape key to abandon changes"_s; }
+QString TMaskEdit::invalidInputMessage()
+{
+    return u"Invalid input value.  Use escape key to abandon changes"_s;
+}
 
 void TMaskEdit::focusInEvent(QFocusEvent* event)
 {

@@ -27,7 +27,10 @@ constexpr std::array<std::uint32_t, 64> kT = {
 
 constexpr std::array<int, 16> kShift = {7, 12, 17, 22, 5, 9, 14, 20, 4, 11, 16, 23, 6, 10, 15, 21};
 
-std::uint32_t rotl(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+std::uint32_t rotl(std::uint32_t x, int n)
+{
+    return (x << n) | (x >> (32 - n));
+}
 
 void transform(std::array<std::uint32_t, 4>& abcd, const unsigned char* block)
 {

@@ -45,9 +45,18 @@ void show(Kind kind, const QString& text)
         showBox(kind, text);
 }
 
-void information(const QString& text) { show(Kind::Information, text); }
-void warning(const QString& text) { show(Kind::Warning, text); }
-void error(const QString& text) { show(Kind::Error, text); }
+void information(const QString& text)
+{
+    show(Kind::Information, text);
+}
+void warning(const QString& text)
+{
+    show(Kind::Warning, text);
+}
+void error(const QString& text)
+{
+    show(Kind::Error, text);
+}
 
 Sink setSink(Sink sink)
 {

@@ -50,7 +50,10 @@ double TMoneyEdit::TextAsFloat() const
     return ok ? value : 0.0;
 }
 
-void TMoneyEdit::SetTextAsFloat(double value) { setText(QLocale().toString(value, 'f', m_decimals)); }
+void TMoneyEdit::SetTextAsFloat(double value)
+{
+    setText(QLocale().toString(value, 'f', m_decimals));
+}
 
 void TMoneyEdit::reformat(const QString& text, int fromEnd)
 {
@@ -71,9 +74,8 @@ void TMoneyEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     // After the toolkit has placed its own caret: just before the decimals.
-    QTimer::singleShot(0, this, [this] {
-        setCursorPosition(std::max(0, int(text().size()) - m_decimals - 1));
-    });
+    QTimer::singleShot(0, this,
+                       [this] { setCursorPosition(std::max(0, int(text().size()) - m_decimals - 1)); });
 }
 
 void TMoneyEdit::keyPressEvent(QKeyEvent* event)

@@ -28,7 +28,8 @@ namespace {
 constexpr qsizetype kBodySize = 64 * 1024 * 1024;
 constexpr int kRounds = 7;
 
-QByteArray makeBody() {
+QByteArray makeBody()
+{
     QByteArray body;
     body.reserve(kBodySize + 64);
     for (int i = 0; body.size() < kBodySize; ++i) {
@@ -43,7 +44,8 @@ QByteArray makeBody() {
 class LoopbackServer {
 public:
     explicit LoopbackServer(QByteArray response)
-        : m_response(std::move(response)) {
+        : m_response(std::move(response))
+    {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const int one = 1;
         ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -57,7 +59,8 @@ public:
         m_port = ntohs(sa.sin_port);
         m_thread = std::thread([this] { run(); });
     }
-    ~LoopbackServer() {
+    ~LoopbackServer()
+    {
         m_stop = true;
         m_thread.join();
         ::close(m_fd);
@@ -65,7 +68,8 @@ public:
     quint16 port() const { return m_port; }
 
 private:
-    void run() {
+    void run()
+    {
         while (!m_stop) {
             pollfd p{m_fd, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0)
@@ -102,14 +106,16 @@ private:
     std::thread m_thread;
 };
 
-double median(std::vector<double> v) {
+double median(std::vector<double> v)
+{
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QCoreApplication app(argc, argv);
     const QByteArray body = makeBody();
     const QByteArray header =

@@ -26,7 +26,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Peak resident memory of this process so far, in MiB.
-double peakMiB() {
+double peakMiB()
+{
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -51,7 +52,8 @@ const Column kColumns[8] = {
     {u"LblEndereco", 18.0, 120.0, Qt::AlignLeft, 5.5}, {u"LblCidade", 140.0, 54.0, Qt::AlignLeft, 5.5},
 };
 
-QString cell(int row, int column) {
+QString cell(int row, int column)
+{
     switch (column) {
     case 0:
         return QString::number(row + 1);
@@ -77,7 +79,8 @@ QString cell(int row, int column) {
 
 constexpr double kDetailHeight = 11.2; // 20 rows on a Letter page under a 30 mm header
 
-void buildReport(qre::Report& report, int rows, int& cursor) {
+void buildReport(qre::Report& report, int rows, int& cursor)
+{
     using namespace qre;
     report.page.paper = PaperSize::Letter;
     report.page.defaultFont = {u"Times New Roman"_s, 10.0, false, false};
@@ -113,7 +116,8 @@ void buildReport(qre::Report& report, int rows, int& cursor) {
 
 // The same strings drawn straight into a PDF: no engine, fonts made once,
 // left-aligned at the columns' edges.
-double directPdf(const QString& path, int rows) {
+double directPdf(const QString& path, int rows)
+{
     QElapsedTimer timer;
     timer.start();
     QPdfWriter writer(path);
@@ -141,7 +145,8 @@ double directPdf(const QString& path, int rows) {
 
 // With --screenshot FILE: shows the preview of a short report on the real
 // screen (run it under xvfb-run), grabs the screen into FILE and ends.
-int screenshot(const QString& path) {
+int screenshot(const QString& path)
+{
     int cursor = 0;
     qre::Report report;
     buildReport(report, 60, cursor);
@@ -162,7 +167,8 @@ int screenshot(const QString& path) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     if (argc > 2 && qstrcmp(argv[1], "--screenshot") == 0)
         return screenshot(QString::fromLocal8Bit(argv[2]));

@@ -1,13 +1,13 @@
 #include "AppTests.h"
 #include "FakeSite.h"
 
+#include "../net/ScriptedPeer.h"
 #include "app/FrmLoginOperador.h"
 #include "app/FrmMenu.h"
 #include "net/OperatorLogin.h"
 #include "support/MessageRecorder.h"
 #include "util/MaskEdit.h"
 #include "util/Md5.h"
-#include "../net/ScriptedPeer.h"
 
 #include <QAction>
 #include <QFile>
@@ -56,7 +56,9 @@ void TestLogin::acceptedByBothScripts()
     Fixture f;
     f.site->answers = {
         {true, {record(u"001"_s, u"00002"_s, u"ignored"_s, u"ignored"_s), u"merchant A"_s, u"merchant B"_s}},
-        {true, {record(u"003"_s, u"00004"_s, u"Administrador"_s, u"MARIA DA SILVA"_s), u"Relatrios1"_s, u"Sair1"_s}},
+        {true,
+         {record(u"003"_s, u"00004"_s, u"Administrador"_s, u"MARIA DA SILVA"_s), u"Relatrios1"_s,
+          u"Sair1"_s}},
     };
     QVERIFY(f.menu.LogarOperador(kCard, kDigest));
     QCOMPARE(f.site->suffixes,
@@ -87,8 +89,8 @@ void TestLogin::refusals_data()
     QTest::newRow("first script refuses")
         << QList<FakeSite::Answer>{{true, {u"Erro"_s, u"Cartão ou senha inválidos."_s}}}
         << u"Cartão ou senha inválidos."_s << false;
-    QTest::newRow("empty answer") << QList<FakeSite::Answer>{{true, {}}} << u"Resposta inválida do servidor."_s
-                                  << false;
+    QTest::newRow("empty answer") << QList<FakeSite::Answer>{{true, {}}}
+                                  << u"Resposta inválida do servidor."_s << false;
     QTest::newRow("Erro without its message")
         << QList<FakeSite::Answer>{{true, {u"Erro"_s}}} << u"Resposta inválida do servidor."_s << false;
     QTest::newRow("second request fails")
@@ -249,9 +251,9 @@ void TestLogin::closingWithoutLoginEndsTheProgram()
 void TestLogin::requestsOnTheWire()
 {
     const QByteArray rec = "LR00100002" + QByteArray(50, 'P') + QByteArray(50, 'N');
-    ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", rec + "\r\nm1\r\n"),
-                       ScriptedPeer::http(200, "OK", "conectado"),
-                       ScriptedPeer::http(200, "OK", rec + "\r\nSair1\r\n")});
+    ScriptedPeer peer(
+        {ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", rec + "\r\nm1\r\n"),
+         ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", rec + "\r\nSair1\r\n")});
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     QFile ini(dir.path() + u"/Qarn.ini"_s);
@@ -266,8 +268,8 @@ void TestLogin::requestsOnTheWire()
     const QByteArray common = "Host: 127.0.0.1\r\n"
                               "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
                               "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n";
-    const QByteArray probe = "GET /QarnServer/ HTTP/1.0\r\n" + common +
-                             "Content-type: application/x-www-form-urlencoded\r\n\r\n";
+    const QByteArray probe =
+        "GET /QarnServer/ HTTP/1.0\r\n" + common + "Content-type: application/x-www-form-urlencoded\r\n\r\n";
     const QByteArray cookie = "Cookie: EdtCaopNumeroSenha=123.456.789.012" + kDigest.toLatin1() + "\r\n";
     QCOMPARE(requests[0], probe);
     QCOMPARE(requests[1], "GET /QarnServer/LogarOperador.php?CartaoOperador=123.456.789.012&Senha=" +

@@ -106,7 +106,7 @@ void TestMenu::windowAtCreation()
     QVERIFY(!menu.findChild<QToolButton*>(u"BotCaixa"_s)->icon().isNull());
 }
 
-void TestMenu::menuTreeMatchesTheTable() 
+void TestMenu::menuTreeMatchesTheTable()
 {
     TFrmMenu menu;
     QCOMPARE(menuTree(menu), kExpectedMenu);
@@ -116,9 +116,9 @@ void TestMenu::itemsWithoutCommandDoNothing()
 {
     MessageRecorder messages;
     TFrmMenu menu;
-    for (const QString& name : {u"FaturadoAssociadoTodos1"_s, u"FaturadoAssociadoporAssociado1"_s,
-                               u"FaturadoConveniadoTodos1"_s, u"FaturadoConveniadoporConveniado1"_s,
-                               u"SolicitarGrupodeRelatrios1"_s}) {
+    for (const QString& name :
+         {u"FaturadoAssociadoTodos1"_s, u"FaturadoAssociadoporAssociado1"_s, u"FaturadoConveniadoTodos1"_s,
+          u"FaturadoConveniadoporConveniado1"_s, u"SolicitarGrupodeRelatrios1"_s}) {
         menu.menuItem(name)->trigger();
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -131,8 +131,9 @@ void TestMenu::permissions_data()
     QTest::addColumn<QStringList>("visible");
     QTest::addColumn<QStringList>("reachable");
     QTest::newRow("nothing granted") << QStringList{} << QStringList{} << QStringList{};
-    QTest::newRow("case and blanks ignored") << QStringList{u"  rELATRIOS1 \t"_s} << QStringList{u"Relatrios1"_s}
-                                             << QStringList{u"Relatórios|Relatrios1"_s};
+    QTest::newRow("case and blanks ignored")
+        << QStringList{u"  rELATRIOS1 \t"_s} << QStringList{u"Relatrios1"_s}
+        << QStringList{u"Relatórios|Relatrios1"_s};
     QTest::newRow("sub-item without its parent")
         << QStringList{u"SolicitaesporMsAno1"_s} << QStringList{u"SolicitaesporMsAno1"_s} << QStringList{};
     QTest::newRow("whole path")
@@ -174,8 +175,10 @@ void TestMenu::secondLoginRemovesFirstOperatorsItems()
     FakeSite* fake = site.get();
     menu.setSiteAccess(std::move(site));
     const QString record = u"xx00100002"_s;
-    fake->answers = {{true, {record}}, {true, {record, u"Relatrios1"_s, u"Listas1"_s}},
-                     {true, {record}}, {true, {record, u"Sair1"_s}}};
+    fake->answers = {{true, {record}},
+                     {true, {record, u"Relatrios1"_s, u"Listas1"_s}},
+                     {true, {record}},
+                     {true, {record, u"Sair1"_s}}};
     QVERIFY(menu.LogarOperador(u"111.111.111.111"_s, QString(32, u'a')));
     QCOMPARE(menu.visibleItemNames(), (QStringList{u"Relatrios1"_s, u"Listas1"_s}));
     QVERIFY(menu.LogarOperador(u"222.222.222.222"_s, QString(32, u'b')));

@@ -83,7 +83,8 @@ void TestConfig::profileRead_data()
     QTest::newRow("missing key") << ini << u"ServidorProxy"_s << u"Porta"_s << u"def"_s;
     QTest::newRow("missing section") << ini << u"Discador"_s << u"x"_s << u"def"_s;
     QTest::newRow("key of another section") << ini << u"ServidorProxy"_s << u"x"_s << u"def"_s;
-    QTest::newRow("windows-1252 text") << QByteArray("[S]\nNome=Jo\xe3o\n") << u"S"_s << u"Nome"_s << u"João"_s;
+    QTest::newRow("windows-1252 text")
+        << QByteArray("[S]\nNome=Jo\xe3o\n") << u"S"_s << u"Nome"_s << u"João"_s;
 }
 
 void TestConfig::profileRead()
@@ -104,7 +105,8 @@ void TestConfig::profileWrite_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("creates the file") << QByteArray() << u"S"_s << u"K"_s << u"v"_s << QByteArray("[S]\nK=v\n");
+    QTest::newRow("creates the file")
+        << QByteArray() << u"S"_s << u"K"_s << u"v"_s << QByteArray("[S]\nK=v\n");
     QTest::newRow("replaces a key in other case")
         << QByteArray("[S]\nk=old\nz=1\n") << u"s"_s << u"K"_s << u"new"_s << QByteArray("[S]\nK=new\nz=1\n");
     QTest::newRow("adds a key at the end of its section")
@@ -141,7 +143,8 @@ void TestConfig::serverSettings()
     QCOMPARE(settings::serverHost(), u"localhost"_s);
     QCOMPARE(settings::ftpPort(), 21);
     QVERIFY(!settings::proxy().enabled());
-    writeIni("[Servidor]\nHost=127.0.0.1:8080\nPortaFtp=2121\n[ServidorProxy]\nComProxy=1\nEndereco=proxy\nPorta=3128\n");
+    writeIni("[Servidor]\nHost=127.0.0.1:8080\nPortaFtp=2121\n[ServidorProxy]\nComProxy=1\nEndereco="
+             "proxy\nPorta=3128\n");
     QCOMPARE(settings::serverHost(), u"127.0.0.1:8080"_s);
     QCOMPARE(settings::ftpPort(), 2121);
     QCOMPARE(settings::proxy().host, u"proxy"_s);

@@ -14,8 +14,8 @@ DemoServerProcess::DemoServerProcess(int scale)
     QDir().mkpath(folder + u"/config"_s);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.start(QStringLiteral(QARN_SERVER_EXECUTABLE),
-                    {u"--port"_s, u"0"_s, u"--db"_s, folder + u"/demo.sqlite"_s, u"--scale"_s, QString::number(scale),
-                     u"--pacotes"_s, folder + u"/pacotes"_s});
+                    {u"--port"_s, u"0"_s, u"--db"_s, folder + u"/demo.sqlite"_s, u"--scale"_s,
+                     QString::number(scale), u"--pacotes"_s, folder + u"/pacotes"_s});
     const QRegularExpression where(u"127\\.0\\.0\\.1:(\\d+)"_s);
     QDeadlineTimer deadline(120000);
     while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {

@@ -14,7 +14,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString digest(const QString& password) { return Md5Hex(Md5Texto(password)); }
+QString digest(const QString& password)
+{
+    return Md5Hex(Md5Texto(password));
+}
 
 } // namespace
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-int listenLoopback(quint16& port) {
+int listenLoopback(quint16& port)
+{
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -26,7 +27,8 @@ int listenLoopback(quint16& port) {
     return fd;
 }
 
-bool waitReadable(int fd, int ms) {
+bool waitReadable(int fd, int ms)
+{
     pollfd p{fd, POLLIN, 0};
     return ::poll(&p, 1, ms) > 0;
 }
@@ -34,37 +36,43 @@ bool waitReadable(int fd, int ms) {
 } // namespace
 
 ScriptedPeer::ScriptedPeer(QList<Reply> replies)
-    : m_replies(std::move(replies)) {
+    : m_replies(std::move(replies))
+{
     m_listen = listenLoopback(m_port);
     m_thread = std::thread([this] { run(); });
 }
 
-ScriptedPeer::~ScriptedPeer() {
+ScriptedPeer::~ScriptedPeer()
+{
     m_stop = true;
     m_thread.join();
     ::close(m_listen);
 }
 
-QList<QByteArray> ScriptedPeer::requests() const {
+QList<QByteArray> ScriptedPeer::requests() const
+{
     const std::lock_guard lock(m_mutex);
     return m_requests;
 }
 
 ScriptedPeer::Reply ScriptedPeer::http(int status, const QByteArray& reason, const QByteArray& body,
-                                       const QByteArray& extraHeaders) {
+                                       const QByteArray& extraHeaders)
+{
     Reply r;
     r.bytes = "HTTP/1.0 " + QByteArray::number(status) + ' ' + reason + "\r\n" + extraHeaders +
               "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     return r;
 }
 
-quint16 ScriptedPeer::closedPort() {
+quint16 ScriptedPeer::closedPort()
+{
     quint16 port = 0;
     ::close(listenLoopback(port));
     return port;
 }
 
-void ScriptedPeer::run() {
+void ScriptedPeer::run()
+{
     while (!m_stop) {
         if (!waitReadable(m_listen, 20))
             continue;
@@ -79,7 +87,8 @@ void ScriptedPeer::run() {
     }
 }
 
-QByteArray ScriptedPeer::readRequest(int fd) {
+QByteArray ScriptedPeer::readRequest(int fd)
+{
     QByteArray got;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!got.contains("\r\n\r\n") && std::chrono::steady_clock::now() < until && !m_stop) {
@@ -94,7 +103,8 @@ QByteArray ScriptedPeer::readRequest(int fd) {
     return got;
 }
 
-void ScriptedPeer::serve(int fd, const Reply& reply) {
+void ScriptedPeer::serve(int fd, const Reply& reply)
+{
     if (reply.readRequest) {
         const QByteArray request = readRequest(fd);
         const std::lock_guard lock(m_mutex);

@@ -19,13 +19,15 @@ public:
 // A private Qarn.ini (XDG_CONFIG_HOME in a temporary folder), a logged-in
 // session and site access over it with short time-outs.
 struct SiteFixture {
-    SiteFixture() {
+    SiteFixture()
+    {
         qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
         session.CaopNumero = QStringLiteral("123.456.789.012");
         session.SenhaDigest = QStringLiteral("0123456789abcdef0123456789abcdef");
         access.NMHTTPTestaConeccao.TimeOut = 2000;
     }
-    void setHost(const QString& host) const {
+    void setHost(const QString& host) const
+    {
         settings::iniFile().write(QStringLiteral("Servidor"), QStringLiteral("Host"), host);
     }
 

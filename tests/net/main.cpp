@@ -5,7 +5,8 @@
 
 #include <memory>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     int failed = 0;
     for (auto make : {newFormatTests, newSocketTests, newHttpTests, newSiteAccessTests, newInteropTests,

@@ -27,7 +27,8 @@ private slots:
     void queryBuilder();
 };
 
-void TestFormats::socketErrorText_data() {
+void TestFormats::socketErrorText_data()
+{
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("refused, from errno") << sockerr::fromErrno(ECONNREFUSED) << u"10061:Connection refused"_s;
@@ -45,13 +46,15 @@ void TestFormats::socketErrorText_data() {
     QTest::newRow("errno without a row") << sockerr::fromErrno(EIO) << u"Unknown Error No. 5"_s;
 }
 
-void TestFormats::socketErrorText() {
+void TestFormats::socketErrorText()
+{
     QFETCH(int, code);
     QFETCH(QString, text);
     QCOMPARE(ESockError::fromCode(code).message(), text);
 }
 
-void TestFormats::urlParsing_data() {
+void TestFormats::urlParsing_data()
+{
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
@@ -77,7 +80,8 @@ void TestFormats::urlParsing_data() {
                                      << u"http://h"_s + longPath;
 }
 
-void TestFormats::urlParsing() {
+void TestFormats::urlParsing()
+{
     QFETCH(QString, url);
     const HttpUrl parsed = HttpUrl::parse(url);
     QTEST(parsed.host, "host");
@@ -86,7 +90,8 @@ void TestFormats::urlParsing() {
     QTEST(parsed.url, "requested");
 }
 
-void TestFormats::urlRefused_data() {
+void TestFormats::urlRefused_data()
+{
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("error");
     QTest::newRow("empty") << QString() << u"Empty URL"_s;
@@ -96,7 +101,8 @@ void TestFormats::urlRefused_data() {
     QTest::newRow("port out of range") << u"http://srv:70000/x"_s << u"Invalid port number"_s;
 }
 
-void TestFormats::urlRefused() {
+void TestFormats::urlRefused()
+{
     QFETCH(QString, url);
     QFETCH(QString, error);
     try {
@@ -109,7 +115,8 @@ void TestFormats::urlRefused() {
     }
 }
 
-void TestFormats::responseLines_data() {
+void TestFormats::responseLines_data()
+{
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("four lines ended by CR LF")
@@ -130,12 +137,14 @@ void TestFormats::responseLines_data() {
                                        << QStringList{u"João"_s, u"R$ € 5–6"_s};
 }
 
-void TestFormats::responseLines() {
+void TestFormats::responseLines()
+{
     QFETCH(QByteArray, body);
     QTEST(splitResponseLines(body), "lines");
 }
 
-void TestFormats::queryBuilder_data() {
+void TestFormats::queryBuilder_data()
+{
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("expected");
     QTest::newRow("codes, dates and card numbers unchanged")
@@ -164,12 +173,14 @@ void TestFormats::queryBuilder_data() {
         << QueryBuilder(u"a.php"_s).add(u"v"_s, u"a-b.c_d~E9"_s).toString() << u"a.php?v=a-b.c_d~E9"_s;
 }
 
-void TestFormats::queryBuilder() {
+void TestFormats::queryBuilder()
+{
     QFETCH(QString, suffix);
     QTEST(suffix, "expected");
 }
 
-QObject* newFormatTests() {
+QObject* newFormatTests()
+{
     return new TestFormats;
 }
 

@@ -18,7 +18,8 @@ struct EventLog {
     int success = 0, failure = 0, connectionFailed = 0, aboutToSend = 0;
     QList<int> commands;
 
-    void attach(TNMHTTP& http) {
+    void attach(TNMHTTP& http)
+    {
         http.OnSuccess = [this](int cmd) {
             ++success;
             commands << cmd;
@@ -32,7 +33,8 @@ struct EventLog {
     }
 };
 
-QString base(quint16 port) {
+QString base(quint16 port)
+{
     return u"http://127.0.0.1:"_s + QString::number(port);
 }
 
@@ -41,7 +43,8 @@ const QByteArray kAccept = "Accept: www/source, text/html, video/mpeg, image/jpe
 const QByteArray kContentType = "Content-type: application/x-www-form-urlencoded\r\n";
 
 // Runs `f` and gives the message of the exception it raises, or "none".
-template <typename F> QString errorOf(F f) {
+template <typename F> QString errorOf(F f)
+{
     try {
         f();
     } catch (const Exception& e) {
@@ -73,7 +76,8 @@ private slots:
     void garbledRepliesNeverCrash();
 };
 
-void TestHttp::statusEvents_data() {
+void TestHttp::statusEvents_data()
+{
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("success");
     QTest::addColumn<int>("failure");
@@ -92,7 +96,8 @@ void TestHttp::statusEvents_data() {
         << QByteArray("HTTP/1.0 abc\r\n\r\ncorpo") << 1 << 0 << QByteArray("corpo") << 0;
 }
 
-void TestHttp::statusEvents() {
+void TestHttp::statusEvents()
+{
     QFETCH(QByteArray, reply);
     ScriptedPeer peer({ScriptedPeer::raw(reply)});
     TNMHTTP http;
@@ -108,7 +113,8 @@ void TestHttp::statusEvents() {
     QVERIFY(!http.Connected());
 }
 
-void TestHttp::requestOnTheWire() {
+void TestHttp::requestOnTheWire()
+{
     ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado")});
     TNMHTTP http;
     http.Get(base(peer.port()) + u"/QarnServer/"_s);
@@ -124,7 +130,8 @@ void TestHttp::requestOnTheWire() {
                  kContentType + "\r\n");
 }
 
-void TestHttp::proxyRequest() {
+void TestHttp::proxyRequest()
+{
     ScriptedPeer proxy({ScriptedPeer::http(200, "OK", "via proxy")});
     TNMHTTP http;
     http.Proxy = u"127.0.0.1"_s;
@@ -137,7 +144,8 @@ void TestHttp::proxyRequest() {
                                             kAccept + kContentType + "\r\n");
 }
 
-void TestHttp::bodyInOneByteChunks() {
+void TestHttp::bodyInOneByteChunks()
+{
     QByteArray body;
     for (int i = 0; i < 40; ++i)
         body += "L" + QByteArray::number(i) + "\r\n";
@@ -151,13 +159,15 @@ void TestHttp::bodyInOneByteChunks() {
     QCOMPARE(http.StatusCode(), 200);
 }
 
-void TestHttp::redirectCarriesCookie_data() {
+void TestHttp::redirectCarriesCookie_data()
+{
     QTest::addColumn<bool>("absolute");
     QTest::newRow("absolute location") << true;
     QTest::newRow("location with path only") << false;
 }
 
-void TestHttp::redirectCarriesCookie() {
+void TestHttp::redirectCarriesCookie()
+{
     QFETCH(bool, absolute);
     const QByteArray location =
         absolute ? "http://127.0.0.1:{PORT}/QarnServer/novo.php?x=1" : "/QarnServer/novo.php?x=1";
@@ -178,13 +188,15 @@ void TestHttp::redirectCarriesCookie() {
                                  "Cookie: sessao=abc; path=/\r\n" + kContentType + "\r\n");
 }
 
-void TestHttp::repeatsAreBounded_data() {
+void TestHttp::repeatsAreBounded_data()
+{
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("302 to itself") << ScriptedPeer::http(302, "Found", "", "Location: /loop\r\n").bytes;
     QTest::newRow("304 repeats the request") << ScriptedPeer::http(304, "Not Modified", "").bytes;
 }
 
-void TestHttp::repeatsAreBounded() {
+void TestHttp::repeatsAreBounded()
+{
     QFETCH(QByteArray, reply);
     ScriptedPeer peer({ScriptedPeer::raw(reply)});
     TNMHTTP http;
@@ -196,7 +208,8 @@ void TestHttp::repeatsAreBounded() {
     QCOMPARE(log.success, 0);
 }
 
-void TestHttp::silentPeerTimesOut() {
+void TestHttp::silentPeerTimesOut()
+{
     ScriptedPeer::Reply r;
     r.silent = true;
     ScriptedPeer peer({r});
@@ -214,7 +227,8 @@ void TestHttp::silentPeerTimesOut() {
     QVERIFY(!http.Connected());
 }
 
-void TestHttp::timeOutBoundsEachWait() {
+void TestHttp::timeOutBoundsEachWait()
+{
     // Four pieces of 17 bytes, 150 ms apart: the transaction takes longer
     // than the time-out, but no single wait does.
     ScriptedPeer::Reply r;
@@ -231,7 +245,8 @@ void TestHttp::timeOutBoundsEachWait() {
     QCOMPARE(http.Body, QByteArray("fim-do-corpo!\r\n"));
 }
 
-void TestHttp::refusedConnection() {
+void TestHttp::refusedConnection()
+{
     TNMHTTP http;
     EventLog log;
     log.attach(http);
@@ -242,7 +257,8 @@ void TestHttp::refusedConnection() {
     QVERIFY(!http.Connected());
 }
 
-void TestHttp::unresolvableName() {
+void TestHttp::unresolvableName()
+{
     TNMHTTP http;
     http.TimeOut = 5000;
     EventLog log;
@@ -253,7 +269,8 @@ void TestHttp::unresolvableName() {
     QCOMPARE(log.connectionFailed, 0);
 }
 
-void TestHttp::transportFailures_data() {
+void TestHttp::transportFailures_data()
+{
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("error");
     QTest::newRow("closed before the status line")
@@ -272,7 +289,8 @@ void TestHttp::transportFailures_data() {
     QTest::newRow("header past its bound") << many + "\r\n" << u"Response header too large"_s;
 }
 
-void TestHttp::transportFailures() {
+void TestHttp::transportFailures()
+{
     QFETCH(QByteArray, reply);
     ScriptedPeer peer({ScriptedPeer::raw(reply)});
     TNMHTTP http;
@@ -285,7 +303,8 @@ void TestHttp::transportFailures() {
 
 // Replies put together from the pieces a broken server might send: every one
 // must end in a return or an Exception, with the connection closed.
-void TestHttp::garbledRepliesNeverCrash() {
+void TestHttp::garbledRepliesNeverCrash()
+{
     const QList<QByteArray> pieces{"HTTP/1.0 ",
                                    "HTTP/1.1 200 OK",
                                    "302",
@@ -330,7 +349,8 @@ void TestHttp::garbledRepliesNeverCrash() {
     }
 }
 
-QObject* newHttpTests() {
+QObject* newHttpTests()
+{
     return new TestHttp;
 }
 

@@ -23,7 +23,8 @@ class TestInterop : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init() {
+    void init()
+    {
         fx = std::make_unique<SiteFixture>();
         fx->setHost(host());
     }
@@ -44,13 +45,15 @@ private:
     std::unique_ptr<SiteFixture> fx;
 };
 
-void TestInterop::writeFile(const QString& name, const QByteArray& bytes) {
+void TestInterop::writeFile(const QString& name, const QByteArray& bytes)
+{
     QFile f(m_root.filePath(name));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-void TestInterop::initTestCase() {
+void TestInterop::initTestCase()
+{
     if (QStandardPaths::findExecutable(u"python3"_s).isEmpty())
         QSKIP("python3 is not installed");
     QVERIFY(QDir(m_root.path()).mkpath(u"QarnServer"_s));
@@ -84,14 +87,16 @@ void TestInterop::initTestCase() {
     QVERIFY2(up, "http.server did not start");
 }
 
-void TestInterop::cleanupTestCase() {
+void TestInterop::cleanupTestCase()
+{
     if (m_server.state() != QProcess::NotRunning) {
         m_server.terminate();
         m_server.waitForFinished(3000);
     }
 }
 
-void TestInterop::getSiteReadsAFile() {
+void TestInterop::getSiteReadsAFile()
+{
     MessageRecorder messages;
     QStringList lines;
     QVERIFY(fx->access.GetSite(u"dados.txt"_s, lines));
@@ -100,7 +105,8 @@ void TestInterop::getSiteReadsAFile() {
     QVERIFY(fx->access.NMHTTP1.Header.startsWith("HTTP/1.0 200"));
 }
 
-void TestInterop::missingScriptIsACommunicationProblem() {
+void TestInterop::missingScriptIsACommunicationProblem()
+{
     MessageRecorder messages;
     QStringList lines{u"antes"_s};
     QVERIFY(!fx->access.GetSite(u"NaoExiste.php?x=1"_s, lines));
@@ -110,7 +116,8 @@ void TestInterop::missingScriptIsACommunicationProblem() {
     QVERIFY(!fx->access.NMHTTP1.Body.isEmpty()); // the server's error page
 }
 
-void TestInterop::followsDirectoryRedirect() {
+void TestInterop::followsDirectoryRedirect()
+{
     // A folder asked for without its final slash answers 301 with the
     // slashed path as its location.
     TNMHTTP http;
@@ -123,14 +130,16 @@ void TestInterop::followsDirectoryRedirect() {
     QCOMPARE(successes, 1);
 }
 
-void TestInterop::largeBodyArrivesWhole() {
+void TestInterop::largeBodyArrivesWhole()
+{
     TNMHTTP http;
     http.Get(u"http://"_s + host() + u"/QarnServer/grande.txt"_s);
     QCOMPARE(http.Body.size(), m_large.size());
     QVERIFY(http.Body == m_large);
 }
 
-QObject* newInteropTests() {
+QObject* newInteropTests()
+{
     return new TestInterop;
 }
 

@@ -18,7 +18,8 @@ const QByteArray kAccept = "Accept: www/source, text/html, video/mpeg, image/jpe
 const QByteArray kContentType = "Content-type: application/x-www-form-urlencoded\r\n";
 const QStringList kUntouched{u"resposta anterior"_s};
 
-QString hostOf(const ScriptedPeer& peer) {
+QString hostOf(const ScriptedPeer& peer)
+{
     return u"127.0.0.1:"_s + QString::number(peer.port());
 }
 
@@ -42,7 +43,8 @@ private:
     std::unique_ptr<SiteFixture> fx;
 };
 
-void TestSiteAccess::requestsOnTheWire() {
+void TestSiteAccess::requestsOnTheWire()
+{
     ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"),
                        ScriptedPeer::http(200, "OK", "Ok\r\nJo\xe3o\r\n3\r\n")});
     fx->setHost(hostOf(peer));
@@ -65,7 +67,8 @@ void TestSiteAccess::requestsOnTheWire() {
                                  "Cookie: " + cookie + "\r\n" + kContentType + "\r\n");
 }
 
-void TestSiteAccess::unreachable_data() {
+void TestSiteAccess::unreachable_data()
+{
     QTest::addColumn<QByteArray>("probeReply");
     QTest::newRow("capital first letter") << ScriptedPeer::http(200, "OK", "Conectado").bytes;
     QTest::newRow("word with a line break") << ScriptedPeer::http(200, "OK", "conectado\r\n").bytes;
@@ -74,7 +77,8 @@ void TestSiteAccess::unreachable_data() {
     QTest::newRow("probe cut short") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 9\r\n\r\nconec");
 }
 
-void TestSiteAccess::unreachable() {
+void TestSiteAccess::unreachable()
+{
     QFETCH(QByteArray, probeReply);
     ScriptedPeer::Reply r;
     r.bytes = probeReply;
@@ -91,7 +95,8 @@ void TestSiteAccess::unreachable() {
     QVERIFY(!fx->session.Conectado);
 }
 
-void TestSiteAccess::serverDown() {
+void TestSiteAccess::serverDown()
+{
     fx->setHost(u"127.0.0.1:"_s + QString::number(ScriptedPeer::closedPort()));
     MessageRecorder messages;
     QStringList lines = kUntouched;
@@ -106,7 +111,8 @@ void TestSiteAccess::serverDown() {
     QVERIFY(fx->session.FalhaHttp);
 }
 
-void TestSiteAccess::requestFails_data() {
+void TestSiteAccess::requestFails_data()
+{
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("error status") << ScriptedPeer::http(500, "Internal Server Error", "Ok\r\nfalhou").bytes;
     QTest::newRow("not found") << ScriptedPeer::http(404, "Not Found", "").bytes;
@@ -116,7 +122,8 @@ void TestSiteAccess::requestFails_data() {
         << ScriptedPeer::http(302, "Found", "", "Location: /QarnServer/x\r\n").bytes;
 }
 
-void TestSiteAccess::requestFails() {
+void TestSiteAccess::requestFails()
+{
     QFETCH(QByteArray, reply);
     ScriptedPeer::Reply r;
     r.bytes = reply;
@@ -133,7 +140,8 @@ void TestSiteAccess::requestFails() {
     QVERIFY(fx->session.FalhaHttp);
 }
 
-void TestSiteAccess::emptyBody() {
+void TestSiteAccess::emptyBody()
+{
     ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", "")});
     fx->setHost(hostOf(peer));
     MessageRecorder messages;
@@ -143,7 +151,8 @@ void TestSiteAccess::emptyBody() {
     QCOMPARE(messages.texts(), QStringList());
 }
 
-void TestSiteAccess::proxyFromSettings() {
+void TestSiteAccess::proxyFromSettings()
+{
     ScriptedPeer proxy({ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", "Ok")});
     fx->setHost(u"servidor.invalid"_s);
     const ProfileFile ini = settings::iniFile();
@@ -167,7 +176,8 @@ void TestSiteAccess::proxyFromSettings() {
     QCOMPARE(proxy.connections(), 2);
 }
 
-QObject* newSiteAccessTests() {
+QObject* newSiteAccessTests()
+{
     return new TestSiteAccess;
 }
 

@@ -14,14 +14,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void connectTo(TPowersock& s, quint16 port) {
+void connectTo(TPowersock& s, quint16 port)
+{
     s.Host = u"127.0.0.1"_s;
     s.Port = port;
     s.Connect();
 }
 
 // Runs `f` and gives the message of the ESockError it raises, or "none".
-template <typename F> QString sockErrorOf(F f) {
+template <typename F> QString sockErrorOf(F f)
+{
     try {
         f();
     } catch (const ESockError& e) {
@@ -47,7 +49,8 @@ private slots:
     void connectsAgainAfterAFailure();
 };
 
-void TestSocket::linesAndTransactions() {
+void TestSocket::linesAndTransactions()
+{
     ScriptedPeer::Reply reply;
     reply.readRequest = false;
     reply.bytes = "331 senha\r\nsem numero\n1234567890123 longo\r\nparte sem fim";
@@ -67,7 +70,8 @@ void TestSocket::linesAndTransactions() {
     s.Disconnect();
 }
 
-void TestSocket::writeStopsAtNul() {
+void TestSocket::writeStopsAtNul()
+{
     ScriptedPeer::Reply reply;
     reply.bytes = "ok\r\n";
     ScriptedPeer peer({reply});
@@ -79,7 +83,8 @@ void TestSocket::writeStopsAtNul() {
     QCOMPARE(peer.requests().value(0), QByteArray("GET\r\n\r\n"));
 }
 
-void TestSocket::alreadyConnected() {
+void TestSocket::alreadyConnected()
+{
     ScriptedPeer::Reply reply;
     reply.silent = true;
     reply.readRequest = false;
@@ -90,7 +95,8 @@ void TestSocket::alreadyConnected() {
     QVERIFY(s.Connected());
 }
 
-void TestSocket::readTimesOut() {
+void TestSocket::readTimesOut()
+{
     ScriptedPeer::Reply reply;
     reply.silent = true;
     reply.readRequest = false;
@@ -111,7 +117,8 @@ void TestSocket::readTimesOut() {
     QVERIFY(!s.Canceled()); // the read that reported it cleared it
 }
 
-void TestSocket::cancelFromEventPump() {
+void TestSocket::cancelFromEventPump()
+{
     ScriptedPeer::Reply reply;
     reply.silent = true;
     reply.readRequest = false;
@@ -129,7 +136,8 @@ void TestSocket::cancelFromEventPump() {
     QVERIFY(!s.TimedOut());
 }
 
-void TestSocket::listenAndAccept() {
+void TestSocket::listenAndAccept()
+{
     TPowersock data;
     data.TimeOut = 3000;
     data.Listen();
@@ -162,14 +170,16 @@ void TestSocket::listenAndAccept() {
     QVERIFY(rest == content);
 }
 
-void TestSocket::acceptCanceledByTimeOut() {
+void TestSocket::acceptCanceledByTimeOut()
+{
     TPowersock data;
     data.TimeOut = 100;
     data.Listen();
     QCOMPARE(sockErrorOf([&] { data.Accept(); }), u"Accepting Canceled"_s);
 }
 
-void TestSocket::disconnectAllowsReconnect() {
+void TestSocket::disconnectAllowsReconnect()
+{
     ScriptedPeer::Reply reply;
     reply.readRequest = false;
     reply.bytes = "oi\n";
@@ -188,7 +198,8 @@ void TestSocket::disconnectAllowsReconnect() {
     QCOMPARE(sockErrorOf([&] { s.ReadLn(); }), u"10057:Socket is not connected"_s);
 }
 
-void TestSocket::connectsAgainAfterAFailure() {
+void TestSocket::connectsAgainAfterAFailure()
+{
     ScriptedPeer::Reply reply;
     reply.readRequest = false;
     reply.bytes = "pronto\r\n";
@@ -203,7 +214,8 @@ void TestSocket::connectsAgainAfterAFailure() {
     QCOMPARE(s.ReadLn(), QByteArray("pronto\r\n"));
 }
 
-QObject* newSocketTests() {
+QObject* newSocketTests()
+{
     return new TestSocket;
 }
 

@@ -15,7 +15,8 @@ private slots:
     void animatesWhileShown();
 };
 
-void TestWaitWindow::looksAsDesigned() {
+void TestWaitWindow::looksAsDesigned()
+{
     TFrmAguardeResposta w;
     QCOMPARE(w.windowTitle(), u"Aguarde"_s);
     const Qt::WindowFlags flags = w.windowFlags();
@@ -36,7 +37,8 @@ void TestWaitWindow::looksAsDesigned() {
     QVERIFY(!w.isModal());
 }
 
-void TestWaitWindow::animatesWhileShown() {
+void TestWaitWindow::animatesWhileShown()
+{
     TFrmAguardeResposta w;
     QVERIFY(!w.Animate1()->isRunning());
     w.showWait();
@@ -55,7 +57,8 @@ void TestWaitWindow::animatesWhileShown() {
     w.closeWait();
 }
 
-QObject* newWaitWindowTests() {
+QObject* newWaitWindowTests()
+{
     return new TestWaitWindow;
 }
 

@@ -6,7 +6,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QImage samplePicture() {
+QImage samplePicture()
+{
     QImage picture(160, 159, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
@@ -18,7 +19,8 @@ QImage samplePicture() {
 } // namespace
 
 SampleReport::SampleReport(QList<QStringList> data)
-    : rows(std::move(data)) {
+    : rows(std::move(data))
+{
     using namespace qre;
     report.page.paper = PaperSize::Letter;
     report.page.defaultFont = {u"Arial"_s, 10.0, false, false};

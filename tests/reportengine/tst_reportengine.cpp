@@ -28,7 +28,8 @@ struct Placed {
     QString text;
 };
 
-QList<Placed> texts(const PreparedReport& report) {
+QList<Placed> texts(const PreparedReport& report)
+{
     QList<Placed> out;
     for (qsizetype p = 0; p < report.pages.size(); ++p) {
         const PreparedPage& page = report.pages.at(p);
@@ -40,7 +41,8 @@ QList<Placed> texts(const PreparedReport& report) {
     return out;
 }
 
-QList<QStringList> sampleRows(int count, int groupSize = 1000) {
+QList<QStringList> sampleRows(int count, int groupSize = 1000)
+{
     QList<QStringList> rows;
     for (int i = 0; i < count; ++i) {
         rows.append({u"Empresa %1"_s.arg(i / groupSize), u"%1"_s.arg(i, 5, 10, QChar(u'0')),
@@ -53,7 +55,8 @@ QList<QStringList> sampleRows(int count, int groupSize = 1000) {
     return rows;
 }
 
-QString tool(const QString& program, const QStringList& arguments) {
+QString tool(const QString& program, const QStringList& arguments)
+{
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
@@ -94,7 +97,8 @@ private slots:
 
 // Page and column of every detail row: A4 (297 mm), margins 10 and 7, header
 // 20 mm, footer 10 mm: 250 mm for details on every page.
-void TestReportEngine::pagination_data() {
+void TestReportEngine::pagination_data()
+{
     QTest::addColumn<double>("detailHeight");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
@@ -125,7 +129,8 @@ void TestReportEngine::pagination_data() {
     QTest::newRow("empty data: one page") << 50.0 << 1 << 0 << QList<int>{} << QStringList{} << 1;
 }
 
-void TestReportEngine::pagination() {
+void TestReportEngine::pagination()
+{
     QFETCH(double, detailHeight);
     QFETCH(int, columns);
     QFETCH(int, rows);
@@ -178,7 +183,8 @@ void TestReportEngine::pagination() {
     QCOMPARE(footers, everyPage);
 }
 
-void TestReportEngine::callbackOrder() {
+void TestReportEngine::callbackOrder()
+{
     SampleReport sample({{u"A"_s, u"1"_s}, {u"A"_s, u"2"_s}, {u"B"_s, u"3"_s}});
     QVERIFY(sample.report.prepare());
     const QStringList expected{u"before"_s, u"need:1"_s, u"header"_s, u"detail"_s, u"need:0"_s, u"detail"_s,
@@ -193,7 +199,8 @@ void TestReportEngine::callbackOrder() {
     QCOMPARE(again->pages.size(), 2);
 }
 
-void TestReportEngine::headerAndFooterFlagsOff() {
+void TestReportEngine::headerAndFooterFlagsOff()
+{
     SampleReport sample({{u"A"_s, u"1"_s}, {u"B"_s, u"2"_s}, {u"C"_s, u"3"_s}});
     sample.report.page.pageHeaderOnFirstPage = false;
     sample.report.page.pageFooterOnLastPage = false;
@@ -205,7 +212,8 @@ void TestReportEngine::headerAndFooterFlagsOff() {
     QCOMPARE(sample.log, expected);
 }
 
-void TestReportEngine::headerShowsGroupOfForcedPage() {
+void TestReportEngine::headerShowsGroupOfForcedPage()
+{
     // The header of a forced page is filled while the need-data call that
     // forced it runs, after the group row changed; a page the engine breaks
     // because it is full repeats the group.
@@ -230,7 +238,8 @@ void TestReportEngine::headerShowsGroupOfForcedPage() {
     QVERIFY(firstCodePerPage.contains(u"00050"_s));
 }
 
-void TestReportEngine::bandSuppressedTakesNoRoom() {
+void TestReportEngine::bandSuppressedTakesNoRoom()
+{
     Report report;
     Band& detail = report.addBand(BandKind::Detail, u"QRBand2"_s, 10);
     detail.addLabel(u"LblRow"_s, QRectF(0, 0, 20, 5));
@@ -252,7 +261,8 @@ void TestReportEngine::bandSuppressedTakesNoRoom() {
     QCOMPARE(placed.at(1).item.y - placed.at(0).item.y, 10.0f);
 }
 
-void TestReportEngine::cancelledReportHasNoPages() {
+void TestReportEngine::cancelledReportHasNoPages()
+{
     Report report;
     int needData = 0;
     report.onBeforePrint = [](Report&, bool& printReport) { printReport = false; };
@@ -264,7 +274,8 @@ void TestReportEngine::cancelledReportHasNoPages() {
     QVERIFY(!QFile::exists(dir.filePath(u"x.pdf"_s)));
 }
 
-void TestReportEngine::labelLines_data() {
+void TestReportEngine::labelLines_data()
+{
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("wordWrap");
     QTest::addColumn<double>("width");
@@ -286,7 +297,8 @@ void TestReportEngine::labelLines_data() {
         << u"a\r\rb"_s << true << 14.0 << QStringList{u"a"_s, u"b"_s};
 }
 
-void TestReportEngine::labelLines() {
+void TestReportEngine::labelLines()
+{
     QFETCH(QString, caption);
     QFETCH(bool, wordWrap);
     QFETCH(double, width);
@@ -309,7 +321,8 @@ void TestReportEngine::labelLines() {
     QCOMPARE(shown, lines);
 }
 
-void TestReportEngine::growingLabelPushesNextBand() {
+void TestReportEngine::growingLabelPushesNextBand()
+{
     Report report;
     Band& detail = report.addBand(BandKind::Detail, u"QRBand2"_s, 8.0);
     Label& text = detail.addLabel(u"LblTexto"_s, QRectF(0, 2, 30, 4));
@@ -341,7 +354,8 @@ void TestReportEngine::growingLabelPushesNextBand() {
     QVERIFY(marks.at(1) - marks.at(0) > 8.0 + (textLines - 1) * lineSpacing * 0.8);
 }
 
-void TestReportEngine::autoSizeKeepsAlignedEdge() {
+void TestReportEngine::autoSizeKeepsAlignedEdge()
+{
     Report report;
     Band& title = report.addBand(BandKind::Title, u"TitleBand1"_s, 30);
     Label& right = title.addLabel(u"LblDireita"_s, QRectF(100, 0, 50, 5), u"direita"_s);
@@ -371,7 +385,8 @@ void TestReportEngine::autoSizeKeepsAlignedEdge() {
     QCOMPARE(clips, 1);
 }
 
-void TestReportEngine::shapesAndImages() {
+void TestReportEngine::shapesAndImages()
+{
     SampleReport sample(sampleRows(30));
     Shape* line = sample.report.shape(u"QRShape3"_s);
     QVERIFY(line);
@@ -396,7 +411,8 @@ void TestReportEngine::shapesAndImages() {
     QCOMPARE(silver, 2 * prepared->pages.size()); // header bar and footer bar
 }
 
-void TestReportEngine::roundTripRendersIdentically() {
+void TestReportEngine::roundTripRendersIdentically()
+{
     SampleReport sample(sampleRows(70, 30));
     const std::optional<PreparedReport> prepared = sample.report.prepare();
     QVERIFY(prepared);
@@ -420,7 +436,8 @@ void TestReportEngine::roundTripRendersIdentically() {
     QCOMPARE(encodeQrp(loaded), encodeQrp(*prepared));
 }
 
-void TestReportEngine::damagedFiles_data() {
+void TestReportEngine::damagedFiles_data()
+{
     SampleReport sample(sampleRows(3));
     const QByteArray good = encodeQrp(*sample.report.prepare());
     const auto patched = [&good](qsizetype at, const QByteArray& bytes) {
@@ -444,7 +461,8 @@ void TestReportEngine::damagedFiles_data() {
     QTest::newRow("bytes after the end mark") << good + QByteArrayLiteral("x") << QrpError::Damaged;
 }
 
-void TestReportEngine::damagedFiles() {
+void TestReportEngine::damagedFiles()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(QrpError, error);
     PreparedReport report;
@@ -454,7 +472,8 @@ void TestReportEngine::damagedFiles() {
     QCOMPARE(report.pages.at(0).paperMm, QSizeF(1, 2));
 }
 
-void TestReportEngine::truncatedOrScrambledFilesNeverCrash() {
+void TestReportEngine::truncatedOrScrambledFilesNeverCrash()
+{
     // Without its picture: libpng would only report the scrambled image data.
     SampleReport sample(sampleRows(2));
     PreparedReport prepared = *sample.report.prepare();
@@ -481,7 +500,8 @@ void TestReportEngine::truncatedOrScrambledFilesNeverCrash() {
     }
 }
 
-void TestReportEngine::pdfPlacesLinesWherePagesSay() {
+void TestReportEngine::pdfPlacesLinesWherePagesSay()
+{
     if (tool(u"pdftotext"_s, {u"-v"_s}).isNull() && QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         QSKIP("pdftotext is not installed");
     SampleReport sample(sampleRows(40, 20));
@@ -521,7 +541,8 @@ void TestReportEngine::pdfPlacesLinesWherePagesSay() {
     QVERIFY(checked > 100);
 }
 
-void TestReportEngine::previewNavigation() {
+void TestReportEngine::previewNavigation()
+{
     SampleReport sample(sampleRows(90, 30));
     std::optional<PreparedReport> prepared = sample.report.prepare();
     QVERIFY(prepared);
@@ -564,7 +585,8 @@ void TestReportEngine::previewNavigation() {
     QVERIFY(!dialog.isVisible());
 }
 
-void TestReportEngine::previewLoadReplacesPagesOrKeepsThem() {
+void TestReportEngine::previewLoadReplacesPagesOrKeepsThem()
+{
     QTemporaryDir dir;
     SampleReport sample(sampleRows(50, 20));
     const std::optional<PreparedReport> saved = sample.report.prepare();
@@ -617,7 +639,8 @@ void TestReportEngine::previewLoadReplacesPagesOrKeepsThem() {
         QVERIFY(info.contains(QRegularExpression(u"Pages:\\s+%1\\b"_s.arg(saved->pages.size()))));
 }
 
-void TestReportEngine::printGeneratesAgain() {
+void TestReportEngine::printGeneratesAgain()
+{
     SampleReport sample(sampleRows(40, 20));
     std::optional<PreparedReport> prepared = sample.report.prepare();
     QVERIFY(prepared);
@@ -641,7 +664,8 @@ void TestReportEngine::printGeneratesAgain() {
     }
 }
 
-void TestReportEngine::viewerStartsWithOneBlankLetterPage() {
+void TestReportEngine::viewerStartsWithOneBlankLetterPage()
+{
     TFrmVisualizadorRelatorios viewer;
     const std::optional<PreparedReport> prepared = viewer.QuickRep1.prepare();
     QVERIFY(prepared);
@@ -650,7 +674,8 @@ void TestReportEngine::viewerStartsWithOneBlankLetterPage() {
     QVERIFY(prepared->pages.at(0).items.isEmpty());
 }
 
-void TestReportEngine::previewReturnsWhenClosed() {
+void TestReportEngine::previewReturnsWhenClosed()
+{
     // The preview is modal: look at it from a timer, then close it.
     SampleReport sample(sampleRows(45, 20));
     sample.report.title = u"Lista"_s;
@@ -692,7 +717,8 @@ void TestReportEngine::previewReturnsWhenClosed() {
     QCOMPARE(shownPages, 1);
 }
 
-void TestReportEngine::paperSizeAndOrientation_data() {
+void TestReportEngine::paperSizeAndOrientation_data()
+{
     QTest::addColumn<PaperSize>("paper");
     QTest::addColumn<Orientation>("orientation");
     QTest::addColumn<QSizeF>("sizeMm");
@@ -705,7 +731,8 @@ void TestReportEngine::paperSizeAndOrientation_data() {
                                   << u"842 x 595 pts (A4)"_s;
 }
 
-void TestReportEngine::paperSizeAndOrientation() {
+void TestReportEngine::paperSizeAndOrientation()
+{
     QFETCH(PaperSize, paper);
     QFETCH(Orientation, orientation);
     QFETCH(QSizeF, sizeMm);

@@ -22,8 +22,9 @@ namespace {
 // request's number, date, card, service, attended date, description, answer.
 QStringList row(const QString& key, const QString& number)
 {
-    return {key + u"-Prestadora"_s, key + u"-Empresa"_s, key + u"-Cnpj"_s, key + u"-Mes"_s, number,
-            u"01/05/2026"_s, u"123.456.789.012"_s, u"Serviço"_s, u"02/05/2026"_s, u"Descrição"_s, u"Resposta"_s};
+    return {key + u"-Prestadora"_s, key + u"-Empresa"_s,  key + u"-Cnpj"_s, key + u"-Mes"_s, number,
+            u"01/05/2026"_s,        u"123.456.789.012"_s, u"Serviço"_s,     u"02/05/2026"_s, u"Descrição"_s,
+            u"Resposta"_s};
 }
 
 // An answer of the report script with its final row of empty cells.
@@ -110,8 +111,8 @@ void TestReports::loader_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("rows"); // each row's cells joined by '|'
     QTest::newRow("short last row dropped")
-        << QStringList{u"Ok"_s, u"3"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s} << 0 << QString()
-        << QStringList{u"1|2|3"_s, u"4|5|6"_s};
+        << QStringList{u"Ok"_s, u"3"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s} << 0
+        << QString() << QStringList{u"1|2|3"_s, u"4|5|6"_s};
     QStringList eleven{u"Ok"_s, u"11"_s};
     for (int i = 1; i <= 11; ++i)
         eleven << QString::number(i);
@@ -119,11 +120,11 @@ void TestReports::loader_data()
     QStringList twentyTwo = eleven;
     for (int i = 12; i <= 22; ++i)
         twentyTwo << QString::number(i);
-    QTest::newRow("second row dropped") << twentyTwo << 0 << QString()
-                                        << QStringList{u"1|2|3|4|5|6|7|8|9|10|11"_s};
+    QTest::newRow("second row dropped")
+        << twentyTwo << 0 << QString() << QStringList{u"1|2|3|4|5|6|7|8|9|10|11"_s};
     QTest::newRow("no cells") << QStringList{u"Ok"_s, u"2"_s} << 0 << QString() << QStringList{u"|"_s};
-    QTest::newRow("cells kept untrimmed") << QStringList{u"Ok"_s, u"1"_s, u" a "_s, u""_s} << 0 << QString()
-                                          << QStringList{u" a "_s};
+    QTest::newRow("cells kept untrimmed")
+        << QStringList{u"Ok"_s, u"1"_s, u" a "_s, u""_s} << 0 << QString() << QStringList{u" a "_s};
     QTest::newRow("OK is a refusal") << QStringList{u"OK"_s, u"Sem dados."_s} << 1 << u"Sem dados."_s
                                      << QStringList{u"keep"_s};
     QTest::newRow("ok is a refusal") << QStringList{u"ok"_s, u"x"_s} << 1 << u"x"_s << QStringList{u"keep"_s};
@@ -131,11 +132,13 @@ void TestReports::loader_data()
                           << QStringList{u"keep"_s};
     const QString invalid = u"Resposta inválida do servidor."_s;
     QTest::newRow("empty body") << QStringList{} << 2 << invalid << QStringList{u"keep"_s};
-    QTest::newRow("refusal without message") << QStringList{u"Erro"_s} << 2 << invalid << QStringList{u"keep"_s};
+    QTest::newRow("refusal without message")
+        << QStringList{u"Erro"_s} << 2 << invalid << QStringList{u"keep"_s};
     QTest::newRow("Ok alone") << QStringList{u"Ok"_s} << 2 << invalid << QStringList{u"keep"_s};
-    QTest::newRow("count not a number") << QStringList{u"Ok"_s, u"abc"_s, u"1"_s} << 2 << invalid
-                                        << QStringList{u"keep"_s};
-    QTest::newRow("count zero") << QStringList{u"Ok"_s, u"0"_s, u"1"_s} << 2 << invalid << QStringList{u"keep"_s};
+    QTest::newRow("count not a number")
+        << QStringList{u"Ok"_s, u"abc"_s, u"1"_s} << 2 << invalid << QStringList{u"keep"_s};
+    QTest::newRow("count zero") << QStringList{u"Ok"_s, u"0"_s, u"1"_s} << 2 << invalid
+                                << QStringList{u"keep"_s};
     QTest::newRow("count negative") << QStringList{u"Ok"_s, u"-3"_s, u"1"_s} << 2 << invalid
                                     << QStringList{u"keep"_s};
     QTest::newRow("count absurd") << QStringList{u"Ok"_s, u"2000000000"_s, u"1"_s} << 2 << invalid
@@ -174,8 +177,8 @@ void TestReports::groups_data()
                                  << u"n1:1 n2:1 n3:2 n4:3"_s;
     QStringList blank = row(u"A"_s, u"n2"_s);
     blank[0] = u" A-Prestadora"_s;
-    QTest::newRow("surrounding blanks ignored") << QList<QStringList>{row(u"A"_s, u"n1"_s), blank}
-                                                << u"n1:1 n2:1"_s;
+    QTest::newRow("surrounding blanks ignored")
+        << QList<QStringList>{row(u"A"_s, u"n1"_s), blank} << u"n1:1 n2:1"_s;
     QStringList ab = row(u"X"_s, u"n1"_s);
     ab[0] = u"AB"_s;
     ab[1] = u"C"_s;
@@ -198,8 +201,9 @@ void TestReports::groups()
     for (const QStringList& r : rows)
         numbers << r[4];
     QCOMPARE(pagesOfRows(*prepared, numbers), pages);
-    QCOMPARE(f.site.suffixes,
-             QStringList{u"GerarRelatorio.php?RelCodigo=1&Mes=05&Ano=2026&PrseCodigo=001&PejuCodigo=00002"_s});
+    QCOMPARE(
+        f.site.suffixes,
+        QStringList{u"GerarRelatorio.php?RelCodigo=1&Mes=05&Ano=2026&PrseCodigo=001&PejuCodigo=00002"_s});
 }
 
 void TestReports::headerOfEachGroup()
@@ -298,26 +302,28 @@ void TestReports::dialogChecks_data()
     const QString q = u"GerarRelatorio.php?RelCodigo=1&Mes=%1&Ano=%2&PrseCodigo=001&PejuCodigo=00002"_s;
     QTest::newRow("month and year") << u"5"_s << u"2026"_s << QString() << QString() << QString()
                                     << q.arg(u"5"_s, u"2026"_s);
-    QTest::newRow("empty month asks for the year") << QString() << u"2026"_s << QString() << QString()
-                                                   << QString() << q.arg(QString(), u"2026"_s);
+    QTest::newRow("empty month asks for the year")
+        << QString() << u"2026"_s << QString() << QString() << QString() << q.arg(QString(), u"2026"_s);
     QTest::newRow("no year") << u"5"_s << u"  "_s << QString() << u"Informe o Ano das solicitações."_s
                              << u"EdtAno"_s << QString();
     QTest::newRow("two-digit year") << u"5"_s << u"26"_s << QString() << u"Informe o Ano com 4 digitos."_s
                                     << u"EdtAno"_s << QString();
-    QTest::newRow("letter in the year") << u"5"_s << u"20a6"_s << QString()
-                                        << u"O ano deve ser um número inteiro de 4 digitos."_s << u"EdtAno"_s
-                                        << QString();
-    QTest::newRow("leading blank accepted, sent") << QString() << u" 200"_s << QString() << QString()
-                                                  << QString() << q.arg(QString(), u"%20200"_s);
-    QTest::newRow("trailing blank refused") << QString() << u"200 "_s << QString()
-                                            << u"O ano deve ser um número inteiro de 4 digitos."_s << u"EdtAno"_s
-                                            << QString();
+    QTest::newRow("letter in the year")
+        << u"5"_s << u"20a6"_s << QString() << u"O ano deve ser um número inteiro de 4 digitos."_s
+        << u"EdtAno"_s << QString();
+    QTest::newRow("leading blank accepted, sent")
+        << QString() << u" 200"_s << QString() << QString() << QString() << q.arg(QString(), u"%20200"_s);
+    QTest::newRow("trailing blank refused")
+        << QString() << u"200 "_s << QString() << u"O ano deve ser um número inteiro de 4 digitos."_s
+        << u"EdtAno"_s << QString();
     QTest::newRow("month 0") << u"0"_s << u"2026"_s << QString()
-                             << u"O mês deve ser um número inteiro entre 1 e 12."_s << u"EdtMes"_s << QString();
+                             << u"O mês deve ser um número inteiro entre 1 e 12."_s << u"EdtMes"_s
+                             << QString();
     QTest::newRow("month 13") << u"13"_s << u"2026"_s << QString()
-                              << u"O mês deve ser um número inteiro entre 1 e 12."_s << u"EdtMes"_s << QString();
-    QTest::newRow("letter in the month") << u"1a"_s << u"2026"_s << QString() << u"Mês deve ser um número inteiro."_s
-                                         << u"EdtMes"_s << QString();
+                              << u"O mês deve ser um número inteiro entre 1 e 12."_s << u"EdtMes"_s
+                              << QString();
+    QTest::newRow("letter in the month") << u"1a"_s << u"2026"_s << QString()
+                                         << u"Mês deve ser um número inteiro."_s << u"EdtMes"_s << QString();
     QTest::newRow("full card sent with its dots")
         << u"5"_s << u"2026"_s << u"123456789012"_s << QString() << QString()
         << q.arg(u"5"_s, u"2026"_s) + u"&CaopNumero=123.456.789.012"_s;

@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 
 #include <httplib.h>
 
@@ -26,12 +26,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString digestOf(const QString &password)
+QString digestOf(const QString& password)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(cp1252::encode(password), QCryptographicHash::Md5).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(cp1252::encode(password), QCryptographicHash::Md5).toHex());
 }
 
-QString cookieFor(const QString &card, const QString &password)
+QString cookieFor(const QString& card, const QString& password)
 {
     return u"EdtCaopNumeroSenha="_s + card + digestOf(password);
 }
@@ -41,7 +42,7 @@ const QString kLimited = cookieFor(u"987.654.321.000"_s, u"654321"_s);
 const QString kCompany = cookieFor(u"555.444.333.222"_s, u"rh2026"_s);
 
 // The answer's lines, as the client splits them (every line must end in CR LF).
-QStringList linesOf(const QByteArray &body)
+QStringList linesOf(const QByteArray& body)
 {
     QStringList lines = cp1252::decode(body).split(u"\r\n"_s);
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -56,7 +57,7 @@ struct Report {
     QList<QStringList> rows;
 };
 
-qint64 cents(const QString &money)
+qint64 cents(const QString& money)
 {
     QString digits = money;
     digits.remove(u'.').remove(u',');
@@ -108,8 +109,8 @@ private slots:
     void executableListensAndStopsOnSignal();
 
 private:
-    QStringList get(const QString &pathAndQuery, const QString &cookie = kFull, int *status = nullptr);
-    Report report(const QString &query, const QString &cookie = kFull);
+    QStringList get(const QString& pathAndQuery, const QString& cookie = kFull, int* status = nullptr);
+    Report report(const QString& query, const QString& cookie = kFull);
 
     QTemporaryDir dir_;
     std::unique_ptr<demo::DemoService> service_;
@@ -127,13 +128,14 @@ void TestServer::initTestCase()
     service_ = std::make_unique<demo::DemoService>(options);
 }
 
-QStringList TestServer::get(const QString &pathAndQuery, const QString &cookie, int *status)
+QStringList TestServer::get(const QString& pathAndQuery, const QString& cookie, int* status)
 {
     const QByteArray target = pathAndQuery.toLatin1();
     const qsizetype question = target.indexOf('?');
     const std::string path = target.left(question < 0 ? target.size() : question).toStdString();
     const std::string query = question < 0 ? std::string() : target.mid(question + 1).toStdString();
-    const demo::Reply reply = service_->handle(u"/QarnServer/"_s.toStdString() + path, query, cookie.toStdString());
+    const demo::Reply reply =
+        service_->handle(u"/QarnServer/"_s.toStdString() + path, query, cookie.toStdString());
     if (status)
         *status = reply.status;
     // Every line of every answer ends with CR LF: no bare line feed anywhere.
@@ -145,7 +147,7 @@ QStringList TestServer::get(const QString &pathAndQuery, const QString &cookie, 
     return linesOf(body);
 }
 
-Report TestServer::report(const QString &query, const QString &cookie)
+Report TestServer::report(const QString& query, const QString& cookie)
 {
     const QStringList lines = get(u"GerarRelatorio.php?"_s + query, cookie);
     Report r;
@@ -185,7 +187,8 @@ void TestServer::brazilianFormats_data()
     QTest::newRow("credit card") << demo::br::creditCard(u"6059001000000018"_s) << u"6059.0010.0000.0018"_s;
     QTest::newRow("operator card") << demo::br::operatorCard(u"123456789012"_s) << u"123.456.789.012"_s;
     QTest::newRow("month and year") << demo::br::monthYear(3, 2026) << u"03/2026"_s;
-    QTest::newRow("fold drops accents and case") << demo::br::fold(u"João Conceição"_s) << u"JOAO CONCEICAO"_s;
+    QTest::newRow("fold drops accents and case")
+        << demo::br::fold(u"João Conceição"_s) << u"JOAO CONCEICAO"_s;
 }
 
 void TestServer::brazilianFormats()
@@ -252,11 +255,12 @@ void TestServer::probeAnswersConectadoOverHttp()
     std::thread serving([&] { server.listen(); });
     httplib::Client client("127.0.0.1", port);
     httplib::Result probe = client.Get("/QarnServer/");
-    httplib::Result login = client.Get(
-        "/QarnServer/LogarOperador.php?CartaoOperador=123.456.789.012&Senha=e10adc3949ba59abbe56e057f20f883e");
+    httplib::Result login =
+        client.Get("/QarnServer/"
+                   "LogarOperador.php?CartaoOperador=123.456.789.012&Senha=e10adc3949ba59abbe56e057f20f883e");
     const httplib::Headers withCookie = {{"Cookie", "other=1; " + kFull.toStdString()}};
-    httplib::Result search = client.Get("/QarnServer/PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome=a",
-                                        withCookie);
+    httplib::Result search =
+        client.Get("/QarnServer/PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome=a", withCookie);
     httplib::Result unknown = client.Get("/QarnServer/Nada.php", withCookie);
     server.stop();
     serving.join();
@@ -277,10 +281,12 @@ void TestServer::concurrentClientsGetWholeAnswers()
     const int port = server.bind(0);
     QVERIFY(port > 0);
     std::thread serving([&] { server.listen(); });
-    const std::string target = "/QarnServer/GerarRelatorio.php?RelCodigo=2&PrseCodigo=001&PejuCodigo=00001&Tipo=1&Ordem=1";
+    const std::string target =
+        "/QarnServer/GerarRelatorio.php?RelCodigo=2&PrseCodigo=001&PejuCodigo=00001&Tipo=1&Ordem=1";
     const httplib::Headers cookie = {{"Cookie", kFull.toStdString()}};
-    const std::string expected = service_->handle("/QarnServer/GerarRelatorio.php", target.substr(target.find('?') + 1),
-                                                  kFull.toStdString())
+    const std::string expected = service_
+                                     ->handle("/QarnServer/GerarRelatorio.php",
+                                              target.substr(target.find('?') + 1), kFull.toStdString())
                                      .body.toStdString();
     std::atomic<int> wrong = 0;
     std::vector<std::thread> clients;
@@ -295,7 +301,7 @@ void TestServer::concurrentClientsGetWholeAnswers()
             }
         });
     }
-    for (std::thread &client : clients)
+    for (std::thread& client : clients)
         client.join();
     server.stop();
     serving.join();
@@ -310,16 +316,16 @@ void TestServer::login_data()
     QTest::newRow("full operator") << u"123.456.789.012"_s << u"123456"_s
                                    << u"Ok00100001"_s + u"ADMINISTRADOR"_s.leftJustified(50) +
                                           u"MARIA APARECIDA DOS SANTOS"_s.leftJustified(50);
-    QTest::newRow("limited operator") << u"987.654.321.000"_s << u"654321"_s
-                                      << u"Ok00100001"_s + u"CONSULTA"_s.leftJustified(50) +
-                                             u"JOÃO CARLOS PEREIRA"_s.leftJustified(50);
+    QTest::newRow("limited operator")
+        << u"987.654.321.000"_s << u"654321"_s
+        << u"Ok00100001"_s + u"CONSULTA"_s.leftJustified(50) + u"JOÃO CARLOS PEREIRA"_s.leftJustified(50);
     QTest::newRow("company operator") << u"555.444.333.222"_s << u"rh2026"_s
                                       << u"Ok00100010"_s + u"RH EMPRESA"_s.leftJustified(50) +
                                              u"LUCIANA GONÇALVES RIBEIRO"_s.leftJustified(50);
     QTest::newRow("wrong password") << u"123.456.789.012"_s << u"123457"_s
                                     << u"Cartão de operação ou senha inválidos."_s;
-    QTest::newRow("password case matters") << u"555.444.333.222"_s << u"RH2026"_s
-                                           << u"Cartão de operação ou senha inválidos."_s;
+    QTest::newRow("password case matters")
+        << u"555.444.333.222"_s << u"RH2026"_s << u"Cartão de operação ou senha inválidos."_s;
     QTest::newRow("unknown card") << u"999.999.999.999"_s << u"123456"_s
                                   << u"Cartão de operação ou senha inválidos."_s;
     QTest::newRow("blocked card") << u"111.111.111.111"_s << u"111111"_s
@@ -335,7 +341,7 @@ void TestServer::login()
     QFETCH(QString, expected);
     const QString query = u"?CartaoOperador="_s + QString::fromLatin1(QUrl::toPercentEncoding(card)) +
                           u"&Senha="_s + digestOf(password);
-    for (const QString &script : {u"LogarOperador.php"_s, u"LogarOperador2.php"_s}) {
+    for (const QString& script : {u"LogarOperador.php"_s, u"LogarOperador2.php"_s}) {
         // The login needs no cookie; a stale one from an earlier operator is ignored.
         const QStringList lines = get(script + query, kLimited);
         QVERIFY(!lines.isEmpty());
@@ -353,8 +359,8 @@ void TestServer::loginListsMerchantsAndPermissions()
     const QString full = u"?CartaoOperador=123.456.789.012&Senha="_s + digestOf(u"123456"_s);
     const QStringList merchants = get(u"LogarOperador.php"_s + full).mid(1);
     QVERIFY(merchants.size() >= 12);
-    for (const QString &line : merchants) {
-        QVERIFY2(line.mid(8, 5).toInt() >= 100, qPrintable(line));                    // 9-13 merchant code
+    for (const QString& line : merchants) {
+        QVERIFY2(line.mid(8, 5).toInt() >= 100, qPrintable(line)); // 9-13 merchant code
         QVERIFY2(demo::br::isValidCnpj(demo::br::digitsOnly(line.mid(20, 18))), qPrintable(line)); // 21-38
         QCOMPARE(line.mid(20, 18), demo::br::cnpj(demo::br::digitsOnly(line.mid(20, 18))));
         QVERIFY(!line.mid(38).trimmed().isEmpty()); // 39-138 name
@@ -377,12 +383,13 @@ void TestServer::cookieCheck_data()
     QTest::addColumn<bool>("accepted");
     QTest::newRow("valid") << kFull << true;
     QTest::newRow("valid after another cookie") << u"sessao=abc; "_s + kFull << true;
-    QTest::newRow("digest in upper case") << kFull.toUpper().replace(u"EDTCAOPNUMEROSENHA"_s, u"EdtCaopNumeroSenha"_s)
-                                          << true;
+    QTest::newRow("digest in upper case")
+        << kFull.toUpper().replace(u"EDTCAOPNUMEROSENHA"_s, u"EdtCaopNumeroSenha"_s) << true;
     QTest::newRow("no cookie") << QString() << false;
     QTest::newRow("wrong digest") << cookieFor(u"123.456.789.012"_s, u"000000"_s) << false;
     QTest::newRow("blocked card") << cookieFor(u"111.111.111.111"_s, u"111111"_s) << false;
-    QTest::newRow("card without dots") << u"EdtCaopNumeroSenha=123456789012"_s + digestOf(u"123456"_s) << false;
+    QTest::newRow("card without dots")
+        << u"EdtCaopNumeroSenha=123456789012"_s + digestOf(u"123456"_s) << false;
     QTest::newRow("digest cut short") << kFull.chopped(1) << false;
     QTest::newRow("other cookie name") << kFull.mid(3) << false;
 }
@@ -391,30 +398,35 @@ void TestServer::cookieCheck()
 {
     QFETCH(QString, cookie);
     QFETCH(bool, accepted);
-    const QStringList search = get(u"PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome=SILVA"_s, cookie);
+    const QStringList search =
+        get(u"PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome=SILVA"_s, cookie);
     QCOMPARE(search.value(0) == u"Ok"_s, accepted);
     if (!accepted)
         QVERIFY(search.value(1).startsWith(u"Acesso negado"_s));
-    const QStringList list = get(u"GerarRelatorio.php?RelCodigo=3&PrseCodigo=001&PejuCodigo=00001&Tipo=2"_s, cookie);
+    const QStringList list =
+        get(u"GerarRelatorio.php?RelCodigo=3&PrseCodigo=001&PejuCodigo=00001&Tipo=2"_s, cookie);
     QCOMPARE(list.value(0) == u"Ok"_s, accepted);
     QCOMPARE(get(u"SolicitarPacote.php?CartaoOperador=123456789012"_s, cookie).value(0) == u"ok"_s, accepted);
     // The detail scripts have no status line: a refusal is an HTTP error.
     int status = 0;
-    get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial=1"_s, cookie, &status);
+    get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial=1"_s, cookie,
+        &status);
     QCOMPARE(status, accepted ? 200 : 403);
 }
 
 void TestServer::answersAreWindows1252()
 {
     const QString limited = u"?CartaoOperador=987.654.321.000&Senha="_s + digestOf(u"654321"_s);
-    const demo::Reply reply = service_->handle("/QarnServer/LogarOperador2.php", limited.mid(1).toStdString(), "");
+    const demo::Reply reply =
+        service_->handle("/QarnServer/LogarOperador2.php", limited.mid(1).toStdString(), "");
     // "JOÃO": Ã is the single byte 0xC3 in Windows-1252 (UTF-8 would add 0x83).
     QVERIFY(reply.body.contains(QByteArray("JO\xC3O CARLOS")));
     QVERIFY(!reply.body.contains(QByteArray("\xC3\x83")));
-    const demo::Reply list = service_->handle("/QarnServer/GerarRelatorio.php",
-                                              "RelCodigo=3&PrseCodigo=001&PejuCodigo=00001&Tipo=2",
-                                              kFull.toStdString());
-    QVERIFY(list.body.contains(QByteArray("ASSOCIA\xC7\xC3O DOS SERVIDORES P\xDA" "BLICOS DO PARAN\xC1")));
+    const demo::Reply list =
+        service_->handle("/QarnServer/GerarRelatorio.php",
+                         "RelCodigo=3&PrseCodigo=001&PejuCodigo=00001&Tipo=2", kFull.toStdString());
+    QVERIFY(list.body.contains(QByteArray("ASSOCIA\xC7\xC3O DOS SERVIDORES P\xDA"
+                                          "BLICOS DO PARAN\xC1")));
 }
 
 void TestServer::reportFormat_data()
@@ -425,16 +437,19 @@ void TestServer::reportFormat_data()
     const QString scope = u"&PrseCodigo=001&PejuCodigo=00001"_s;
     QTest::newRow("requests, one month") << u"RelCodigo=1&Mes=11&Ano=2026"_s + scope << 11 << true;
     QTest::newRow("requests, whole year") << u"RelCodigo=1&Mes=&Ano=2026"_s + scope << 11 << true;
-    QTest::newRow("requests of one card") << u"RelCodigo=1&Mes=&Ano=2026"_s + scope + u"&CaopNumero=123.456.789.012"_s
-                                          << 11 << true;
-    QTest::newRow("member statement, all") << u"TserCodigo=0015&Mes=10&Ano=2026"_s + scope + u"&Posteriores=0"_s << 16 << false;
+    QTest::newRow("requests of one card")
+        << u"RelCodigo=1&Mes=&Ano=2026"_s + scope + u"&CaopNumero=123.456.789.012"_s << 11 << true;
+    QTest::newRow("member statement, all")
+        << u"TserCodigo=0015&Mes=10&Ano=2026"_s + scope + u"&Posteriores=0"_s << 16 << false;
     QTest::newRow("member statement, later months")
         << u"TserCodigo=0015&Mes=12&Ano=2026"_s + scope + u"&Posteriores=1"_s << 16 << false;
     QTest::newRow("merchant statement, all")
-        << u"TserCodigo=0017&Mes=10&Ano=2026&PrseCodigo=001&PejuCodigoCli=00001&Posteriores=0"_s << 20 << true;
+        << u"TserCodigo=0017&Mes=10&Ano=2026&PrseCodigo=001&PejuCodigoCli=00001&Posteriores=0"_s << 20
+        << true;
     QTest::newRow("synthetic") << u"TserCodigo=0019&Mes=10&Ano=2026"_s + scope << 16 << true;
     QTest::newRow("receipt") << u"TserCodigo=0032&TranCodigo=100010&PrseCodigo=001"_s << 13 << false;
-    QTest::newRow("receipt, number after a blank") << u"TserCodigo=0032&TranCodigo=%20100010&PrseCodigo=001"_s << 13 << false;
+    QTest::newRow("receipt, number after a blank")
+        << u"TserCodigo=0032&TranCodigo=%20100010&PrseCodigo=001"_s << 13 << false;
     QTest::newRow("cash") << u"TserCodigo=0035&Data=01/12/2026&CaopNumero=123.456.789.012"_s << 18 << true;
     QTest::newRow("members, identification") << u"RelCodigo=2"_s + scope + u"&Tipo=0&Ordem=0"_s << 16 << true;
     QTest::newRow("members, addressing") << u"RelCodigo=2"_s + scope + u"&Tipo=1&Ordem=1"_s << 15 << true;
@@ -453,7 +468,7 @@ void TestServer::reportFormat()
     const Report r = report(query);
     QCOMPARE(r.columns, columns);
     QVERIFY(!r.rows.isEmpty());
-    for (const QStringList &row : r.rows) {
+    for (const QStringList& row : r.rows) {
         QVERIFY(!row.join(QString()).isEmpty());
         if (providerFirst)
             QCOMPARE(row.at(0), u"ASSOCIAÇÃO DOS SERVIDORES PÚBLICOS DO PARANÁ"_s);
@@ -467,13 +482,15 @@ void TestServer::reportRefusals_data()
     const QString scope = u"&PrseCodigo=001&PejuCodigo=00001"_s;
     QTest::newRow("no report named") << u"Mes=11&Ano=2026"_s + scope
                                      << u"Informe o relatório desejado (RelCodigo ou TserCodigo)."_s;
-    QTest::newRow("unknown RelCodigo") << u"RelCodigo=9"_s + scope << u"Relatório (RelCodigo) 9 não existe."_s;
-    QTest::newRow("unknown TserCodigo") << u"TserCodigo=0099"_s + scope
-                                        << u"Relatório (TserCodigo) 0099 não existe."_s;
+    QTest::newRow("unknown RelCodigo")
+        << u"RelCodigo=9"_s + scope << u"Relatório (RelCodigo) 9 não existe."_s;
+    QTest::newRow("unknown TserCodigo")
+        << u"TserCodigo=0099"_s + scope << u"Relatório (TserCodigo) 0099 não existe."_s;
     QTest::newRow("month 13") << u"RelCodigo=1&Mes=13&Ano=2026"_s + scope
                               << u"Mês inválido: informe o mês de referência, um número de 1 a 12."_s;
-    QTest::newRow("statement without month") << u"TserCodigo=0015&Mes=&Ano=2026&Posteriores=0"_s + scope
-                                             << u"Mês inválido: informe o mês de referência, um número de 1 a 12."_s;
+    QTest::newRow("statement without month")
+        << u"TserCodigo=0015&Mes=&Ano=2026&Posteriores=0"_s + scope
+        << u"Mês inválido: informe o mês de referência, um número de 1 a 12."_s;
     QTest::newRow("year of two digits") << u"RelCodigo=1&Mes=1&Ano=26"_s + scope
                                         << u"Ano inválido: informe o ano de referência com 4 dígitos."_s;
     QTest::newRow("year with a letter") << u"RelCodigo=1&Mes=1&Ano=2o26"_s + scope
@@ -484,30 +501,33 @@ void TestServer::reportRefusals_data()
     QTest::newRow("another company") << u"RelCodigo=1&Mes=1&Ano=2026&PrseCodigo=001&PejuCodigo=00011"_s
                                      << u"A empresa informada (PejuCodigo) não é a do cartão de operação "
                                         u"identificado."_s;
-    QTest::newRow("no PrseCodigo") << u"RelCodigo=1&Mes=1&Ano=2026"_s << u"Parâmetro PrseCodigo não informado."_s;
-    QTest::newRow("month without requests") << u"RelCodigo=1&Mes=1&Ano=2020"_s + scope
-                                            << u"Não há solicitações em 01/2020."_s;
+    QTest::newRow("no PrseCodigo") << u"RelCodigo=1&Mes=1&Ano=2026"_s
+                                   << u"Parâmetro PrseCodigo não informado."_s;
+    QTest::newRow("month without requests")
+        << u"RelCodigo=1&Mes=1&Ano=2020"_s + scope << u"Não há solicitações em 01/2020."_s;
     QTest::newRow("list type 7") << u"RelCodigo=2&Tipo=7&Ordem=0"_s + scope
                                  << u"Parâmetro Tipo inválido: informe um valor de 0 a 3."_s;
-    QTest::newRow("list order missing") << u"RelCodigo=2&Tipo=0"_s + scope
-                                        << u"Parâmetro Ordem inválido: informe um valor de 0 a 2."_s;
+    QTest::newRow("list order missing")
+        << u"RelCodigo=2&Tipo=0"_s + scope << u"Parâmetro Ordem inválido: informe um valor de 0 a 2."_s;
     QTest::newRow("one member's statement without the member")
         << u"TserCodigo=0016&Mes=11&Ano=2026&Posteriores=0"_s + scope
         << u"Informe o associado do extrato (AssoSequencial)."_s;
     QTest::newRow("later flag missing") << u"TserCodigo=0015&Mes=11&Ano=2026"_s + scope
                                         << u"Parâmetro Posteriores inválido: informe 1 para incluir os meses "
                                            u"seguintes, 0 para não."_s;
-    QTest::newRow("unknown transaction") << u"TserCodigo=0032&TranCodigo=99&PrseCodigo=001"_s
-                                         << u"Transação 99 não encontrada."_s;
-    QTest::newRow("transaction not a number") << u"TserCodigo=0032&TranCodigo=12a&PrseCodigo=001"_s
-                                              << u"Informe o número da transação."_s;
+    QTest::newRow("unknown transaction")
+        << u"TserCodigo=0032&TranCodigo=99&PrseCodigo=001"_s << u"Transação 99 não encontrada."_s;
+    QTest::newRow("transaction not a number")
+        << u"TserCodigo=0032&TranCodigo=12a&PrseCodigo=001"_s << u"Informe o número da transação."_s;
     QTest::newRow("impossible cash date") << u"TserCodigo=0035&Data=31/02/2026&CaopNumero=123.456.789.012"_s
                                           << u"Data inválida: informe a data do caixa como dd/mm/aaaa."_s;
-    QTest::newRow("cash of another card") << u"TserCodigo=0035&Data=01/12/2026&CaopNumero=987.654.321.000"_s
-                                          << u"O cartão de operação informado não é o do operador identificado."_s;
-    QTest::newRow("cash on a day without sales") << u"TserCodigo=0035&Data=01/01/2026&CaopNumero=123.456.789.012"_s
-                                                 << u"Não há transações registradas com o cartão de operação "
-                                                    u"123.456.789.012 em 01/01/2026."_s;
+    QTest::newRow("cash of another card")
+        << u"TserCodigo=0035&Data=01/12/2026&CaopNumero=987.654.321.000"_s
+        << u"O cartão de operação informado não é o do operador identificado."_s;
+    QTest::newRow("cash on a day without sales")
+        << u"TserCodigo=0035&Data=01/01/2026&CaopNumero=123.456.789.012"_s
+        << u"Não há transações registradas com o cartão de operação "
+           u"123.456.789.012 em 01/01/2026."_s;
 }
 
 void TestServer::reportRefusals()
@@ -520,10 +540,10 @@ void TestServer::reportRefusals()
 void TestServer::requestsByMonthHasTwoCompaniesInNovember()
 {
     // The client's end-to-end test prints this month; each company is a group.
-    for (const QString &cookie : {kFull, kLimited}) {
+    for (const QString& cookie : {kFull, kLimited}) {
         const Report r = report(u"RelCodigo=1&Mes=11&Ano=2026&PrseCodigo=001&PejuCodigo=00001"_s, cookie);
         QStringList groups;
-        for (const QStringList &row : r.rows) {
+        for (const QStringList& row : r.rows) {
             QCOMPARE(row.at(3), u"11/2026"_s);
             QVERIFY(demo::br::isValidCnpj(demo::br::digitsOnly(row.at(2))));
             const QString key = row.mid(0, 4).join(u'|');
@@ -543,7 +563,7 @@ void TestServer::statementTotalsEqualTheirRows()
     const Report members =
         report(u"TserCodigo=0015&Mes=9&Ano=2026&PrseCodigo=001&PejuCodigo=00001&Posteriores=1"_s);
     QHash<QString, qint64> sums, totals;
-    for (const QStringList &row : members.rows) {
+    for (const QStringList& row : members.rows) {
         const QString key = row.at(3) + row.at(7); // member's CPF and reference month
         sums[key] += cents(row.at(14));
         totals[key] = cents(row.at(15));
@@ -556,7 +576,7 @@ void TestServer::statementTotalsEqualTheirRows()
         report(u"TserCodigo=0017&Mes=9&Ano=2026&PrseCodigo=001&PejuCodigoCli=00001&Posteriores=0"_s);
     sums.clear();
     totals.clear();
-    for (const QStringList &row : merchants.rows) {
+    for (const QStringList& row : merchants.rows) {
         const QString key = row.mid(1, 7).join(u'|');
         sums[key] += cents(row.at(19));
         totals[key] = cents(row.at(8));
@@ -572,7 +592,7 @@ void TestServer::syntheticTotalsMatchTheStatements()
     const Report synthetic = report(u"TserCodigo=0019&Mes=10&Ano=2026&PrseCodigo=001&PejuCodigo=00001"_s);
     QHash<QString, qint64> purchases, monthly;
     QHash<QString, QStringList> heads;
-    for (const QStringList &row : synthetic.rows) {
+    for (const QStringList& row : synthetic.rows) {
         purchases[row.at(3)] += cents(row.at(15));
         monthly[row.at(3)] += cents(row.at(13));
         heads[row.at(3)] = row.mid(6, 3);
@@ -581,7 +601,7 @@ void TestServer::syntheticTotalsMatchTheStatements()
     const Report statement =
         report(u"TserCodigo=0015&Mes=10&Ano=2026&PrseCodigo=001&PejuCodigo=00001&Posteriores=0"_s);
     QHash<QString, qint64> fromStatement;
-    for (const QStringList &row : statement.rows)
+    for (const QStringList& row : statement.rows)
         fromStatement[row.at(1)] += cents(row.at(14));
     for (auto it = heads.cbegin(); it != heads.cend(); ++it) {
         QCOMPARE(cents(it.value().at(0)), monthly.value(it.key()));
@@ -598,7 +618,7 @@ void TestServer::cashTotalsEqualTheDaysSales()
         const Report cash = report(u"TserCodigo=0035&Data="_s + date + u"&CaopNumero=123.456.789.012"_s);
         QHash<QString, qint64> sales, reversed;
         QHash<QString, QStringList> heads;
-        for (const QStringList &row : cash.rows) {
+        for (const QStringList& row : cash.rows) {
             const QString key = row.mid(0, 5).join(u'|');
             QCOMPARE(row.at(3), u"123.456.789.012"_s);
             QCOMPARE(row.at(4), date);
@@ -619,12 +639,14 @@ void TestServer::cashTotalsEqualTheDaysSales()
 void TestServer::receiptOfSaleAndReversal()
 {
     demo::SqlDb db(dir_.filePath(u"demo.sqlite"_s));
-    const qint64 reversed = db.scalar("SELECT MIN(tran_codigo) FROM transacao WHERE estorno_data_hora IS NOT NULL");
+    const qint64 reversed =
+        db.scalar("SELECT MIN(tran_codigo) FROM transacao WHERE estorno_data_hora IS NOT NULL");
     const qint64 sold = db.scalar("SELECT MIN(tran_codigo) FROM transacao WHERE estorno_data_hora IS NULL");
     for (const qint64 code : {reversed, sold}) {
-        const Report r = report(u"TserCodigo=0032&TranCodigo="_s + QString::number(code) + u"&PrseCodigo=001"_s);
+        const Report r =
+            report(u"TserCodigo=0032&TranCodigo="_s + QString::number(code) + u"&PrseCodigo=001"_s);
         QCOMPARE(r.rows.size(), 1);
-        const QStringList &row = r.rows.first();
+        const QStringList& row = r.rows.first();
         QCOMPARE(row.at(6), QString::number(code));
         QVERIFY(row.at(5).startsWith(u"CNPJ: "_s));
         QCOMPARE(row.at(9).isEmpty(), code == sold);
@@ -637,19 +659,21 @@ void TestServer::companyOperatorSeesOnlyItsCompany()
 {
     const Report r = report(u"RelCodigo=2&PrseCodigo=001&PejuCodigo=00010&Tipo=0&Ordem=1"_s, kCompany);
     QVERIFY(!r.rows.isEmpty());
-    for (const QStringList &row : r.rows)
+    for (const QStringList& row : r.rows)
         QCOMPARE(row.at(2), u"PREFEITURA MUNICIPAL DE CURITIBA"_s);
     // Its own company code only: the provider's entity is not its own.
-    QCOMPARE(get(u"GerarRelatorio.php?RelCodigo=2&PrseCodigo=001&PejuCodigo=00001&Tipo=0&Ordem=1"_s, kCompany).value(0),
+    QCOMPARE(get(u"GerarRelatorio.php?RelCodigo=2&PrseCodigo=001&PejuCodigo=00001&Tipo=0&Ordem=1"_s, kCompany)
+                 .value(0),
              u"Erro"_s);
 }
 
 void TestServer::memberSearch_data()
 {
     demo::SqlDb db(dir_.filePath(u"demo.sqlite"_s));
-    demo::SqlStatement s = db.prepare("SELECT a.asso_sequencial, a.cpf, a.nome, k.cacr_numero FROM associado a"
-                                      " JOIN cartao_credito k ON k.asso_sequencial = a.asso_sequencial"
-                                      " WHERE a.nome LIKE '%Ã%' ORDER BY a.asso_sequencial LIMIT 1");
+    demo::SqlStatement s =
+        db.prepare("SELECT a.asso_sequencial, a.cpf, a.nome, k.cacr_numero FROM associado a"
+                   " JOIN cartao_credito k ON k.asso_sequencial = a.asso_sequencial"
+                   " WHERE a.nome LIKE '%Ã%' ORDER BY a.asso_sequencial LIMIT 1");
     QVERIFY(s.step());
     const QString code = demo::br::zeros(s.integer(0), 5), name = s.text(2);
     QTest::addColumn<QString>("search");
@@ -666,13 +690,14 @@ void TestServer::memberSearch_data()
                               << u"Nenhum associado encontrado com os dados informados."_s;
     QTest::newRow("quote in the name") << u"&Nome=D%27%20OR%20%271%27=%271"_s << QString()
                                        << u"Nenhum associado encontrado com os dados informados."_s;
-    QTest::newRow("percent sign is no wildcard") << u"&Nome=%25"_s << QString()
-                                                 << u"Nenhum associado encontrado com os dados informados."_s;
-    QTest::newRow("empty name") << u"&Nome="_s << QString() << u"Informe o nome, ou parte do nome, do associado."_s;
+    QTest::newRow("percent sign is no wildcard")
+        << u"&Nome=%25"_s << QString() << u"Nenhum associado encontrado com os dados informados."_s;
+    QTest::newRow("empty name") << u"&Nome="_s << QString()
+                                << u"Informe o nome, ou parte do nome, do associado."_s;
     QTest::newRow("CPF half typed") << u"&CPF=123.456.___-__"_s << QString()
                                     << u"Informe o CPF completo do associado (11 dígitos)."_s;
-    QTest::newRow("nothing to search by") << QString() << QString()
-                                          << u"Informe o nome, o CPF ou o número do cartão do associado."_s;
+    QTest::newRow("nothing to search by")
+        << QString() << QString() << u"Informe o nome, o CPF ou o número do cartão do associado."_s;
 }
 
 void TestServer::memberSearch()
@@ -687,7 +712,7 @@ void TestServer::memberSearch()
     }
     QCOMPARE(lines.value(0), u"Ok"_s);
     bool found = false;
-    for (const QString &line : lines.mid(1)) {
+    for (const QString& line : lines.mid(1)) {
         QVERIFY(demo::br::isValidCpf(demo::br::digitsOnly(line.mid(5, 14))));
         QCOMPARE(line.mid(5, 14), demo::br::cpf(demo::br::digitsOnly(line.mid(5, 14))));
         QVERIFY(!line.mid(19).trimmed().isEmpty());
@@ -701,32 +726,36 @@ void TestServer::detailScripts()
     const QStringList hit = get(u"PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome=SILVA"_s);
     QVERIFY(hit.size() > 1);
     const QString member = hit.at(1);
-    const QStringList detail = get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial="_s +
-                                   member.left(5));
+    const QStringList detail =
+        get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial="_s +
+            member.left(5));
     QCOMPARE(detail.size(), 3);
     QCOMPARE(detail.at(1), member.mid(19));
     QCOMPARE(detail.at(2), member.mid(5, 14));
     QCOMPARE(detail.at(0).size(), 6);
     int status = 0;
-    get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial=99999"_s, kFull, &status);
+    get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial=99999"_s, kFull,
+        &status);
     QCOMPARE(status, 404);
     // A member of another company than the card's, or a company not the card's.
-    get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial="_s + member.left(5),
+    get(u"RecuperarAlteracaoCreditoMensal.php?PrseCodigo=001&PejuCodigo=00001&AssoSequencial="_s +
+            member.left(5),
         kCompany, &status);
     QCOMPARE(status, 400);
 
-    const QString merchantLine = get(u"LogarOperador.php?CartaoOperador=123.456.789.012&Senha="_s +
-                                     digestOf(u"123456"_s)).at(1);
+    const QString merchantLine =
+        get(u"LogarOperador.php?CartaoOperador=123.456.789.012&Senha="_s + digestOf(u"123456"_s)).at(1);
     const QStringList record = get(u"RecuperarAlteracaoConvenio.php?PrseCodigo=001&PejuCodigoCliente=00001"
-                                   u"&PejuCodigoConveniado="_s + merchantLine.mid(8, 5));
+                                   u"&PejuCodigoConveniado="_s +
+                                   merchantLine.mid(8, 5));
     QCOMPARE(record.size(), 37);
     QCOMPARE(record.at(2), merchantLine.mid(8, 5));
     QCOMPARE(record.at(33), merchantLine.mid(20, 18));
     QCOMPARE(record.at(34), merchantLine.mid(38));
     QVERIFY(!record.at(35).isEmpty());
     QCOMPARE(record.at(36).size(), 10);
-    get(u"RecuperarAlteracaoConvenio.php?PrseCodigo=001&PejuCodigoCliente=00001&PejuCodigoConveniado=00001"_s, kFull,
-        &status);
+    get(u"RecuperarAlteracaoConvenio.php?PrseCodigo=001&PejuCodigoCliente=00001&PejuCodigoConveniado=00001"_s,
+        kFull, &status);
     QCOMPARE(status, 404);
 }
 
@@ -741,7 +770,7 @@ void TestServer::packets()
     QVERIFY(s.step());
     const QString card = demo::br::creditCard(s.text(0)), merchant = s.text(1);
 
-    const auto run = [&](const QString &packet) {
+    const auto run = [&](const QString& packet) {
         const QStringList issued = get(u"SolicitarPacote.php?CartaoOperador=123456789012"_s);
         if (issued.size() != 2 || issued.at(0) != u"ok"_s)
             return QStringList{u"no name"_s};
@@ -754,8 +783,9 @@ void TestServer::packets()
     };
     const QString head = u"exec %1 @prse_codigo=\"001\",@peju_codigo=\"00001\",@caop_sequencial=\"901\","
                          u"@soli_descricao=\"teste\""_s;
-    const QStringList sale = run(head.arg(u"sp_venda_credito"_s) + u",@EdtCacrNumero='"_s + card +
-                                 u"',@EdtPejuConveniado='"_s + merchant + u"',@EdtValor=12.34,@EdtParcelas=1"_s);
+    const QStringList sale =
+        run(head.arg(u"sp_venda_credito"_s) + u",@EdtCacrNumero='"_s + card + u"',@EdtPejuConveniado='"_s +
+            merchant + u"',@EdtValor=12.34,@EdtParcelas=1"_s);
     QCOMPARE(sale.size(), 1);
     QVERIFY2(sale.at(0).startsWith(u"Compra efetuada"_s), qPrintable(sale.at(0)));
     const QString code = sale.at(0).section(u' ', 3, 3).remove(u',');
@@ -767,7 +797,8 @@ void TestServer::packets()
     const QStringList again = run(head.arg(u"sp_estorno_venda"_s) + u",@EdtTranCodigo='"_s + code + u'\'');
     QVERIFY(again.value(0).contains(u"já foi estornada"_s));
     // A quoted value may hold commas and doubled quotes; the packet still parses.
-    const QStringList unknown = run(head.arg(u"sp_x"_s) + u",@EdtValor='10',@EdtNome='D''ÁVILA, JR',@ChkAtivo=1"_s);
+    const QStringList unknown =
+        run(head.arg(u"sp_x"_s) + u",@EdtValor='10',@EdtNome='D''ÁVILA, JR',@ChkAtivo=1"_s);
     QVERIFY2(unknown.value(0).contains(u"Procedimento desconhecido: sp_x."_s), qPrintable(unknown.value(0)));
     const QStringList broken = run(head.arg(u"sp_venda_credito"_s) + u",@EdtNome='sem fim"_s);
     QVERIFY2(broken.value(0).contains(u"Pacote mal formado"_s), qPrintable(broken.value(0)));
@@ -778,7 +809,9 @@ void TestServer::packets()
     const QStringList issued = get(u"SolicitarPacote.php?CartaoOperador=123456789012"_s);
     QCOMPARE(get(u"ExecutarPacote.php?nomearquivo="_s + issued.at(1), kLimited).value(0),
              u"Pacote desconhecido: "_s + issued.at(1) + u'.');
-    QVERIFY(get(u"ExecutarPacote.php?nomearquivo="_s + issued.at(1)).value(0).contains(u"não chegou ao servidor"_s));
+    QVERIFY(get(u"ExecutarPacote.php?nomearquivo="_s + issued.at(1))
+                .value(0)
+                .contains(u"não chegou ao servidor"_s));
     QCOMPARE(get(u"SolicitarPacote.php?CartaoOperador=987654321000"_s).value(0), u"Erro"_s);
 }
 
@@ -790,17 +823,18 @@ void TestServer::sameSeedGivesSameAnswers()
         u"GerarRelatorio.php?RelCodigo=4&PrseCodigo=001&PejuCodigo=00001&Tipo=2&Ordem=0"_s,
         u"GerarRelatorio.php?RelCodigo=2&PrseCodigo=001&PejuCodigo=00001&Tipo=1&Ordem=0"_s,
     };
-    const auto answers = [&](quint64 seed, const QString &file) {
+    const auto answers = [&](quint64 seed, const QString& file) {
         demo::ServiceOptions options;
         options.databaseFile = dir_.filePath(file);
         options.seed = seed;
         demo::DemoService service(options);
         QList<QByteArray> bodies;
-        for (const QString &q : queries) {
+        for (const QString& q : queries) {
             const std::string target = q.toStdString();
             const std::size_t question = target.find('?');
-            bodies << service.handle("/QarnServer/" + target.substr(0, question), target.substr(question + 1),
-                                     kFull.toStdString())
+            bodies << service
+                          .handle("/QarnServer/" + target.substr(0, question), target.substr(question + 1),
+                                  kFull.toStdString())
                           .body;
         }
         return bodies;

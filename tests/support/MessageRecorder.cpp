@@ -2,10 +2,15 @@
 
 MessageRecorder::MessageRecorder()
 {
-    m_previous = msg::setSink([this](msg::Kind kind, const QString& text) { m_entries.append({kind, text}); });
+    m_previous = msg::setSink([this](msg::Kind kind, const QString& text) {
+        m_entries.append({kind, text});
+    });
 }
 
-MessageRecorder::~MessageRecorder() { msg::setSink(std::move(m_previous)); }
+MessageRecorder::~MessageRecorder()
+{
+    msg::setSink(std::move(m_previous));
+}
 
 QStringList MessageRecorder::texts() const
 {

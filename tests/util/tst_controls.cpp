@@ -28,8 +28,7 @@ const QString kCpfMask = u"000\\.000\\.000\\-00;1;_"_s;
 const QString kCnpjMask = u"00\\.000\\.000\\/0000\\-00;1;_"_s;
 const QString kDateMask = u"!99/99/9999;1;_"_s;
 
-template <typename T>
-T* add(QWidget* form, const QString& name)
+template <typename T> T* add(QWidget* form, const QString& name)
 {
     auto* w = new T(form);
     w->setObjectName(name);
@@ -90,7 +89,10 @@ struct CardForm {
 
 } // namespace
 
-void TestControls::initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+void TestControls::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
 
 void TestControls::maskTranslation_data()
 {
@@ -174,7 +176,8 @@ void TestControls::moneyKeys_data()
     QTest::newRow("point jumps too") << u"1.234,00"_s << 7 << u".9"_s << u"1.234,90"_s << 1;
     QTest::newRow("digit at the end ignored") << u"1,00"_s << 0 << u"5"_s << u"1,00"_s << 0;
     QTest::newRow("letter ignored") << u"1,00"_s << 3 << u"a"_s << u"1,00"_s << 3;
-    QTest::newRow("full length ignores digits") << u"9.999.999.999,00"_s << 3 << u"1"_s << u"9.999.999.999,00"_s << 3;
+    QTest::newRow("full length ignores digits")
+        << u"9.999.999.999,00"_s << 3 << u"1"_s << u"9.999.999.999,00"_s << 3;
     QTest::newRow("backspace in the decimals") << u"1.234,56"_s << 0 << u"B"_s << u"1.234,50"_s << 1;
     QTest::newRow("backspace after the comma") << u"1.234,56"_s << 2 << u"B"_s << u"123,56"_s << 3;
     QTest::newRow("backspace in the integer part") << u"1.234,56"_s << 3 << u"B"_s << u"123,56"_s << 3;

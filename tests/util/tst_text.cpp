@@ -150,8 +150,8 @@ void TestText::commaText_data()
     QTest::newRow("plain") << QStringList{u"a"_s, u"b"_s} << u"a,b"_s;
     QTest::newRow("one empty line") << QStringList{QString()} << u"\"\""_s;
     QTest::newRow("no lines") << QStringList{} << QString();
-    QTest::newRow("blank and comma quoted") << QStringList{u"a b"_s, u"c,d"_s, u"e\"f"_s}
-                                            << u"\"a b\",\"c,d\",\"e\"\"f\""_s;
+    QTest::newRow("blank and comma quoted")
+        << QStringList{u"a b"_s, u"c,d"_s, u"e\"f"_s} << u"\"a b\",\"c,d\",\"e\"\"f\""_s;
 }
 
 void TestText::commaText()
