@@ -2,8 +2,10 @@
 
 #include "app/FrmMenu.h"
 #include "config/FrmParametrosIni.h"
+#include "config/Settings.h"
 #include "util/MaskEdit.h"
 #include "util/Md5.h"
+#include "util/Messages.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -108,7 +110,10 @@ void TFrmLoginOperador::FormShow()
     EdtCartaoOperador->clear();
     EdtSenha->clear();
     LoginAceito = false;
-    m_menu->session().PrefixoDiscagem = maintainDiallerKey();
+    const settings::DiallerKey dialler = settings::maintainDiallerKey();
+    if (dialler.writeFailed)
+        msg::error(settings::unableToWriteMessage());
+    m_menu->session().PrefixoDiscagem = dialler.prefix;
 }
 
 void TFrmLoginOperador::BotOkClick()

@@ -26,8 +26,6 @@ public:
     ~TFrmMenu() override;
 
     Session& session() { return m_session; }
-    TFrmAguardeResposta* FrmAguardeResposta() const { return m_wait.get(); }
-    TFrmVisualizadorRelatorios* FrmVisualizadorRelatorios() const { return m_viewer.get(); }
 
     // Replaces the site access (tests hand a scripted one); the window keeps
     // ownership of what it is given.

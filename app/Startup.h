@@ -15,8 +15,6 @@ public:
     // without the main window ever serving a command.
     bool run();
 
-    TFrmMenu* menu() const { return m_menu.get(); }
-
 private:
     std::unique_ptr<TFrmMenu> m_menu;
 };

@@ -7,30 +7,12 @@ function(qarn_warnings target)
   endif()
 endfunction()
 
-# Moc must run again when a file joins a globbed folder, not only when a known
-# file changes; its time stamp goes when the list of files changes.
-function(qarn_rerun_moc_on_new_files target files)
-  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_files.txt)
-  set(old "")
-  if(EXISTS ${list_file})
-    file(READ ${list_file} old)
-  endif()
-  if(NOT old STREQUAL "${files}")
-    file(WRITE ${list_file} "${files}")
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-  endif()
-endfunction()
-
-# One static library per client folder, made of every source in the folder.
-# qarn_folder_library(<name> [DEPS <targets>...])
+# One static library per client folder, from the sources it lists.
+# qarn_folder_library(<name> SOURCES <files>... [DEPS <targets>...])
 function(qarn_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  if(sources)
-    add_library(${name} STATIC ${all})
-    qarn_rerun_moc_on_new_files(${name} "${all}")
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     qarn_warnings(${name})

@@ -18,12 +18,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-const QString kSection = u"ServidorProxy"_s;
-
-} // namespace
-
 TFrmParametrosIni::TFrmParametrosIni(QWidget* parent)
     : FormDialog(parent)
 {
@@ -154,11 +148,10 @@ void TFrmParametrosIni::ChkComProxyClick()
 
 void TFrmParametrosIni::FormShow()
 {
-    const ProfileFile ini = settings::iniFile();
-    const QString comProxy = ini.read(kSection, u"ComProxy"_s, u"0"_s);
-    EdtEndereco->setText(ini.read(kSection, u"Endereco"_s));
-    EdtPorta->setText(ini.read(kSection, u"Porta"_s));
-    if (comProxy != u"0") {
+    const settings::ProxyKeys keys = settings::proxyKeys();
+    EdtEndereco->setText(keys.address);
+    EdtPorta->setText(keys.port);
+    if (keys.comProxy != u"0") {
         ChkSemProxy->setChecked(false);
         ChkComProxy->setChecked(true);
     } else {
@@ -169,30 +162,11 @@ void TFrmParametrosIni::FormShow()
 
 void TFrmParametrosIni::BotOkClick()
 {
-    const ProfileFile ini = settings::iniFile();
-    const QList<std::pair<QString, QString>> values = {
-        {u"ComProxy"_s, ChkComProxy->isChecked() ? u"1"_s : u"0"_s},
-        {u"Endereco"_s, trimControls(EdtEndereco->text())},
-        {u"Porta"_s, trimControls(EdtPorta->text())},
-    };
-    for (const auto& [key, value] : values) {
-        if (!ini.write(kSection, key, value)) {
-            msg::error(settings::unableToWriteMessage());
-            return;
-        }
+    const settings::ProxyKeys keys{ChkComProxy->isChecked() ? u"1"_s : u"0"_s, trimText(EdtEndereco->text()),
+                                   trimText(EdtPorta->text())};
+    if (!settings::writeProxyKeys(keys)) {
+        msg::error(settings::unableToWriteMessage());
+        return;
     }
     close();
-}
-
-QString maintainDiallerKey()
-{
-    const ProfileFile ini = settings::iniFile();
-    const QString section = u"Discador"_s;
-    const QString key = u"PrefixoDiscagem"_s;
-    bool rewrite = ini.keys(section).isEmpty();
-    if (!rewrite)
-        rewrite = ini.read(section, key).trimmed().isEmpty();
-    if (rewrite && !ini.write(section, key, QString()))
-        msg::error(settings::unableToWriteMessage());
-    return ini.read(section, key);
 }

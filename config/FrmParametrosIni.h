@@ -36,9 +36,3 @@ protected:
 private:
     void setProxyFields(bool enabled);
 };
-
-// Keeps the dialler key of Qarn.ini as the login dialog does on every show:
-// writes an empty PrefixoDiscagem when the section Discador has no key or a
-// blank one, then returns the value read back. A failed write shows "Unable
-// to write to Qarn.ini".
-QString maintainDiallerKey();

@@ -41,15 +41,51 @@ int ftpPort()
 
 Proxy proxy()
 {
-    const ProfileFile ini = iniFile();
-    if (ini.read(u"ServidorProxy"_s, u"ComProxy"_s, u"0"_s) != u"1")
+    const ProxyKeys keys = proxyKeys();
+    if (keys.comProxy != u"1")
         return {};
     bool ok = false;
-    const int port = ini.read(u"ServidorProxy"_s, u"Porta"_s).trimmed().toInt(&ok);
-    const QString host = ini.read(u"ServidorProxy"_s, u"Endereco"_s).trimmed();
+    const int port = keys.port.trimmed().toInt(&ok);
+    const QString host = keys.address.trimmed();
     if (!ok || port <= 0 || port > 65535 || host.isEmpty())
         return {};
     return {host, port};
+}
+
+namespace {
+const QString kProxySection = u"ServidorProxy"_s;
+const QString kComProxy = u"ComProxy"_s;
+const QString kAddress = u"Endereco"_s;
+const QString kPort = u"Porta"_s;
+} // namespace
+
+ProxyKeys proxyKeys()
+{
+    const ProfileFile ini = iniFile();
+    return {ini.read(kProxySection, kComProxy, u"0"_s), ini.read(kProxySection, kAddress),
+            ini.read(kProxySection, kPort)};
+}
+
+bool writeProxyKeys(const ProxyKeys& keys)
+{
+    const ProfileFile ini = iniFile();
+    return ini.write(kProxySection, kComProxy, keys.comProxy) &&
+           ini.write(kProxySection, kAddress, keys.address) && ini.write(kProxySection, kPort, keys.port);
+}
+
+DiallerKey maintainDiallerKey()
+{
+    const ProfileFile ini = iniFile();
+    const QString section = u"Discador"_s;
+    const QString key = u"PrefixoDiscagem"_s;
+    bool rewrite = ini.keys(section).isEmpty();
+    if (!rewrite)
+        rewrite = ini.read(section, key).trimmed().isEmpty();
+    DiallerKey result;
+    if (rewrite)
+        result.writeFailed = !ini.write(section, key, QString());
+    result.prefix = ini.read(section, key);
+    return result;
 }
 
 } // namespace settings

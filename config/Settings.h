@@ -32,4 +32,25 @@ struct Proxy {
 };
 Proxy proxy();
 
+// The three keys of section ServidorProxy as the parameters dialog edits
+// them, read as stored (ComProxy defaults to "0").
+struct ProxyKeys {
+    QString comProxy;
+    QString address;
+    QString port;
+};
+ProxyKeys proxyKeys();
+// Writes the three keys; false when a write failed.
+bool writeProxyKeys(const ProxyKeys& keys);
+
+// Keeps the dialler key as the login dialog does on every show: writes an
+// empty PrefixoDiscagem when the section Discador has no key or a blank one,
+// then hands back the value read. writeFailed tells the caller to show
+// unableToWriteMessage().
+struct DiallerKey {
+    QString prefix;
+    bool writeFailed = false;
+};
+DiallerKey maintainDiallerKey();
+
 } // namespace settings

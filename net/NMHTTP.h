@@ -51,11 +51,10 @@ public:
     const QString& Location() const { return m_location; }
     const QString& CookieReceived() const { return m_cookieReceived; }
 
-    // The request of the current URL, byte for byte (known after the URL is
-    // parsed; exposed for the wire tests).
-    QByteArray requestBytes() const;
-
 private:
+    // The request of the current URL, byte for byte (known after the URL is
+    // parsed).
+    QByteArray requestBytes() const;
     // One connection: send, read the header and the body. Closes the
     // connection on every way out.
     void transact();

@@ -3,8 +3,8 @@
 #include "net/QueryBuilder.h"
 #include "net/Session.h"
 #include "net/SiteAccess.h"
-#include "util/FormHelpers.h"
 #include "util/Messages.h"
+#include "util/TextHelpers.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,7 +24,7 @@ QString loginSuffix(const QString& script, const Session& session)
 bool accepted(const QStringList& lines)
 {
     if (lines.isEmpty() || (lines.first() == u"Erro" && lines.size() < 2)) {
-        msg::information(invalidAnswerMessage());
+        msg::information(msg::invalidAnswerText());
         return false;
     }
     if (lines.first() == u"Erro") {
@@ -42,11 +42,6 @@ void takeCodes(Session& session, const QString& record)
 }
 
 } // namespace
-
-QString invalidAnswerMessage()
-{
-    return u"Resposta inválida do servidor."_s;
-}
 
 QString recordField(const QString& record, int from, int length)
 {

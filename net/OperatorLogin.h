@@ -25,5 +25,3 @@ bool LogarOperador(SiteAccess& site, Session& session, const QString& card, cons
 // Characters `from` to `from + length - 1` (1-based) of a record; a position
 // past the end reads as nothing.
 QString recordField(const QString& record, int from, int length);
-
-QString invalidAnswerMessage();

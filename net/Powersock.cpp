@@ -356,16 +356,6 @@ QByteArray TPowersock::Transaction(QByteArrayView command)
     return reply;
 }
 
-void TPowersock::DiscardPending()
-{
-    m_pending.clear();
-    if (!m_connected || m_handle == sockapi::kNoHandle)
-        return;
-    char chunk[4096];
-    while (sockapi::receiveSome(m_handle, chunk, sizeof chunk) > 0) {
-    }
-}
-
 void TPowersock::Listen()
 {
     ensureSocket();

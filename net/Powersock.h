@@ -67,8 +67,6 @@ public:
     // Writeln(command), then ReadLn: the reply line; ReplyNumber() is its
     // leading decimal number (at most 10 digits, 0 without one).
     QByteArray Transaction(QByteArrayView command);
-    // Drops what has arrived and not been read, without waiting.
-    void DiscardPending();
 
     // Listens on every local address, on a port the system picks, backlog 1.
     void Listen();

@@ -194,11 +194,6 @@ int localAddress(Handle h, quint32& address, quint16& port)
     return socketAddress(::getsockname, h, address, port);
 }
 
-int peerAddress(Handle h, quint32& address, quint16& port)
-{
-    return socketAddress(::getpeername, h, address, port);
-}
-
 bool parseDotted(const QString& text, quint32& address)
 {
     // Four decimal parts of at most three digits, each up to 255.
@@ -288,11 +283,6 @@ quint32 Lookup::address() const
 {
     const std::lock_guard lock(m_state->mutex);
     return m_state->address;
-}
-
-void sleepMs(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 } // namespace sockapi

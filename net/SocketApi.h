@@ -44,7 +44,6 @@ int listenAny(Handle h, int backlog);
 Handle acceptOne(Handle h, int& error);
 // Local address (host order) and port of a bound or connected socket.
 int localAddress(Handle h, quint32& address, quint16& port);
-int peerAddress(Handle h, quint32& address, quint16& port);
 
 // A dotted-decimal IPv4 address ("10.0.0.5"), in host order.
 bool parseDotted(const QString& text, quint32& address);
@@ -66,7 +65,5 @@ private:
     struct State;
     std::shared_ptr<State> m_state;
 };
-
-void sleepMs(int ms);
 
 } // namespace sockapi

@@ -2,15 +2,20 @@
 
 #include "reports/GridReport.h"
 
+struct SolicitacoesParams {
+    QString mes;        // as typed; empty asks for the whole year
+    QString ano;        // as typed
+    QString caopNumero; // with its full stops; empty: every card
+};
+
 // The requests made by client companies in one month (or a whole year),
 // optionally only those of one operator card: one page per provider,
 // company, CNPJ and month.
-class TFrmQrpSolicitacoes : public GridReport {
+class TFrmQrpSolicitacoes : public GridReportKind<TFrmQrpSolicitacoes, SolicitacoesParams> {
 public:
-    TFrmQrpSolicitacoes(SiteAccess& site, Session& session);
+    static constexpr auto kReportCode = u"1";
 
-    // Shared by every window of this report kind, kept between runs.
-    static GridReportState& moduleState();
+    TFrmQrpSolicitacoes(SiteAccess& site, Session& session);
 
 protected:
     QString buildQuery() const override;

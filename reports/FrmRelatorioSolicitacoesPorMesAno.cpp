@@ -147,14 +147,14 @@ bool TFrmRelatorioSolicitacoesPorMesAno::fieldsAccepted()
     if (!EdtCartaoOperacao->isAcceptable())
         return refuse(TMaskEdit::invalidInputMessage(), EdtCartaoOperacao);
     const QString ano = EdtAno->text();
-    if (trimControls(ano).isEmpty())
+    if (trimText(ano).isEmpty())
         return refuse(u"Informe o Ano das solicitações."_s, EdtAno);
     if (ano.size() < 4)
         return refuse(u"Informe o Ano com 4 digitos."_s, EdtAno);
     if (!strToInt(ano))
         return refuse(u"O ano deve ser um número inteiro de 4 digitos."_s, EdtAno);
     const QString mes = EdtMes->text();
-    if (!trimControls(mes).isEmpty()) {
+    if (!trimText(mes).isEmpty()) {
         const std::optional<qint32> month = strToInt(mes);
         if (!month)
             return refuse(u"Mês deve ser um número inteiro."_s, EdtMes);
@@ -168,13 +168,10 @@ void TFrmRelatorioSolicitacoesPorMesAno::BotOkClick()
 {
     if (!fieldsAccepted())
         return;
-    TFrmQrpSolicitacoes report(m_site, m_session);
-    GridReportState& s = TFrmQrpSolicitacoes::moduleState();
-    s.params.insert(u"Mes"_s, EdtMes->text());
-    s.params.insert(u"Ano"_s, EdtAno->text());
     const bool noCard = ControlSqlValue(u"EdtCartaoOperacao"_s, this) == u"null";
-    s.params.insert(u"CaopNumero"_s, noCard ? QString() : EdtCartaoOperacao->Text());
-    s.reportCode = u"1"_s;
+    TFrmQrpSolicitacoes::setParams(
+        {EdtMes->text(), EdtAno->text(), noCard ? QString() : EdtCartaoOperacao->Text()});
+    TFrmQrpSolicitacoes report(m_site, m_session);
     report.preview(this);
     close();
 }

@@ -64,14 +64,14 @@ QString GridReport::groupKey(int row) const
 {
     QString key;
     for (int col : keyColumns())
-        key += trimControls(GrdRel.cell(col, row));
+        key += trimText(GrdRel.cell(col, row));
     return key;
 }
 
 void GridReport::fill(const ColumnMap& map, int row)
 {
     for (const auto& [col, label] : map)
-        QuickRep1.setCaption(label, trimControls(GrdRel.cell(col, row)));
+        QuickRep1.setCaption(label, trimText(GrdRel.cell(col, row)));
 }
 
 void GridReport::QuickRep1NeedData(bool& moreData)

@@ -3,22 +3,21 @@
 #include "reportengine/Report.h"
 #include "reports/ReportGrid.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <utility>
 
 class SiteAccess;
 struct Session;
 
-// What a report kind keeps between its runs, shared by all its windows: the
-// parameters its dialog set, the query last built, the row cursor, the row
-// the page header is filled from (never reset by a run) and the group keys.
+// What a report kind keeps between its runs, shared by all its windows:
+// the report code its dialog set, the query last built, the row cursor, the
+// row the page header is filled from (never reset by a run) and the group
+// keys. The kind's own parameters come with it in GridReportKind.
 struct GridReportState {
     QString reportCode;
-    QHash<QString, QString> params; // by query name: "Mes", "Ano", "CaopNumero"...
-
     QString query;
     qint32 rowCursor = 0;
     qint32 groupHeaderRow = 0;
@@ -43,7 +42,7 @@ public:
     qre::Report QuickRep1;
     ReportGrid GrdRel;
 
-    GridReportState& state() { return m_state; }
+    GridReportState& gridState() { return m_state; }
 
     void QuickRep1BeforePrint(qre::Report& report, bool& printReport);
     void QuickRep1NeedData(bool& moreData);
@@ -74,4 +73,42 @@ private:
     SiteAccess& m_site;
     Session& m_session;
     GridReportState& m_state;
+};
+
+// A report kind: the report window class `Kind` derives from
+// GridReportKind<Kind, Params>, states its report code as
+// `static constexpr auto kReportCode = u"..."` and reads its typed
+// parameters from state().params in buildQuery(). Its dialog sets them with
+// one call before the preview:
+//
+//     TFrmQrpSolicitacoes::setParams({mes, ano, card});
+template <typename Kind, typename Params> class GridReportKind : public GridReport {
+public:
+    struct State : GridReportState {
+        Params params;
+    };
+
+    // Shared by every window of the kind, kept from one run to the next.
+    static State& moduleState()
+    {
+        static State s;
+        return s;
+    }
+
+    // The parameters of the next run and its report code (the kind's own
+    // unless the dialog picks one of several).
+    static void setParams(Params params, QStringView reportCode = Kind::kReportCode)
+    {
+        State& s = moduleState();
+        s.params = std::move(params);
+        s.reportCode = reportCode.toString();
+    }
+
+    const State& state() const { return moduleState(); }
+
+protected:
+    GridReportKind(SiteAccess& site, Session& session)
+        : GridReport(site, session, moduleState())
+    {
+    }
 };

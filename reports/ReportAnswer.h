@@ -16,8 +16,6 @@ struct ReportAnswer {
     // The most columns an answer may announce; more is taken as a broken answer.
     static constexpr int kMaxColumns = 1000;
 
-    static QString invalidMessage();
-
     // Loads an accepted answer into the grid. The row the answer carried last
     // is dropped (the server ends with a row of empty cells), but one row
     // always stays. A refused or broken answer leaves the grid as it was.

@@ -38,7 +38,7 @@ std::optional<qint32> digitsValue(QStringView digits, int base, bool negative)
 
 } // namespace
 
-QString trimControls(QStringView text)
+QString trimText(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -69,7 +69,7 @@ std::optional<qint32> strToInt(QStringView text)
 
 std::optional<QDate> strToShortDate(QStringView text)
 {
-    const QString t = trimControls(text);
+    const QString t = trimText(text);
     const QList<QStringView> parts = QStringView(t).split(u'/');
     if (parts.size() != 3)
         return std::nullopt;

@@ -16,4 +16,4 @@ std::optional<qint32> strToInt(QStringView text);
 std::optional<QDate> strToShortDate(QStringView text);
 
 // Trimming as the dialogs do it: characters of code 32 or less at both ends.
-QString trimControls(QStringView text);
+QString trimText(QStringView text);

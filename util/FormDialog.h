@@ -4,7 +4,7 @@
 
 class QKeyEvent;
 
-// The base of every dialog of the program. The form sees the keys before its
+// The base of the program's dialogs that take typed input. The form sees the keys before its
 // controls do: formKeyPress() gets each key pressed in the dialog first, and
 // by default turns Enter into a move to the next control, as Tab would. Enter
 // on a focused push button clicks it instead.

@@ -1,8 +1,10 @@
 #include "util/FormHelpers.h"
 
 #include "util/Controls.h"
+#include "util/Conversions.h"
 #include "util/MaskEdit.h"
 #include "util/MoneyEdit.h"
+#include "util/TextHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,36 +18,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString foldAscii(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    }
-    return out;
-}
-
 QString quoted(const QString& value)
 {
     QString inner = value;
     inner.replace(u'\'', u"''"_s);
     return u'\'' + inner + u'\'';
-}
-
-bool isBlankOrControl(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
-QString trimmed(const QString& text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && isBlankOrControl(text[b]))
-        ++b;
-    while (e > b && isBlankOrControl(text[e - 1]))
-        --e;
-    return text.mid(b, e - b);
 }
 
 QString removeChars(QString text, QStringView chars)
@@ -67,14 +44,14 @@ QString maskValue(const TMaskEdit* edit)
     else if (mask == u"00\\.000\\.000\\/0000\\-00;1;_")
         strip = u".-/";
     else if (mask == u"!99/99/9999;1;_") {
-        const QString t = trimmed(text);
+        const QString t = trimText(text);
         if (t.isEmpty() || t == u"/  /")
             return u"null"_s;
         return quoted(text.mid(0, 2) + u'-' + text.mid(3, 2) + u'-' + text.mid(6, 4));
     } else {
         return {};
     }
-    if (trimmed(removeChars(trimmed(text), strip)).isEmpty())
+    if (trimText(removeChars(trimText(text), strip)).isEmpty())
         return u"null"_s;
     return quoted(text);
 }
@@ -99,49 +76,6 @@ QStringList textLines(const QString& text)
 }
 
 } // namespace
-
-QString commaText(const QStringList& lines)
-{
-    if (lines.size() == 1 && lines.first().isEmpty())
-        return u"\"\""_s;
-    QStringList parts;
-    for (const QString& line : lines) {
-        const bool needsQuotes = std::any_of(
-            line.begin(), line.end(), [](QChar c) { return isBlankOrControl(c) || c == u'"' || c == u','; });
-        if (needsQuotes) {
-            QString inner = line;
-            inner.replace(u'"', u"\"\""_s);
-            parts << u'"' + inner + u'"';
-        } else {
-            parts << line;
-        }
-    }
-    return parts.join(u',');
-}
-
-QString ReplaceText(const QString& source, const QString& pattern, const QString& replacement)
-{
-    if (pattern.isEmpty() || source.isEmpty())
-        return source;
-    const QString lowPattern = foldAscii(pattern);
-    const bool selfFeeding = foldAscii(replacement).contains(lowPattern);
-    QString text = source;
-    QString lowText = foldAscii(text);
-    const QString lowReplacement = foldAscii(replacement);
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = lowText.indexOf(lowPattern, from);
-        if (at < 0)
-            break;
-        text.replace(at, pattern.size(), replacement);
-        lowText.replace(at, pattern.size(), lowReplacement);
-        // Before `at` nothing matched, so a new match can begin at the
-        // earliest where it would still reach into the replacement: the same
-        // result as starting from the beginning, without rescanning.
-        from = selfFeeding ? at + replacement.size() : std::max<qsizetype>(0, at - pattern.size() + 1);
-    }
-    return text;
-}
 
 void ClearControls(QWidget* form, const QStringList& keepNames)
 {

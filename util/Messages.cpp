@@ -65,4 +65,9 @@ Sink setSink(Sink sink)
     return previous;
 }
 
+QString invalidAnswerText()
+{
+    return QStringLiteral("Resposta inválida do servidor.");
+}
+
 } // namespace msg

@@ -17,6 +17,10 @@ void warning(const QString& text);
 void error(const QString& text);
 void show(Kind kind, const QString& text);
 
+// "Resposta inválida do servidor.": what the operator is told of an answer
+// that breaks its script's format.
+QString invalidAnswerText();
+
 // Installs a sink and returns the one it replaces; an empty sink means real
 // message boxes.
 Sink setSink(Sink sink);

@@ -51,9 +51,7 @@ int main(int argc, char* argv[])
         return 1;
     const long before = peakMemoryKb();
     for (const QString& month : {u"11"_s, QString()}) {
-        GridReportState& state = TFrmQrpSolicitacoes::moduleState();
-        state.reportCode = u"1"_s;
-        state.params = {{u"Mes"_s, month}, {u"Ano"_s, u"2026"_s}};
+        TFrmQrpSolicitacoes::setParams({month, u"2026"_s, QString()});
         TFrmQrpSolicitacoes report(*menu.siteAccess(), menu.session());
         clock.restart();
         const auto prepared = report.QuickRep1.prepare();

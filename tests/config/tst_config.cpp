@@ -263,7 +263,7 @@ void TestConfig::diallerKey()
     QFETCH(QByteArray, after);
     if (!before.isEmpty())
         writeIni(before);
-    QCOMPARE(maintainDiallerKey(), kept);
+    QCOMPARE(settings::maintainDiallerKey().prefix, kept);
     QCOMPARE(readIni(), after);
 }
 

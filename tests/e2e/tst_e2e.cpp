@@ -74,9 +74,7 @@ void TestEndToEnd::requestsByMonthReport()
     MessageRecorder messages;
     TFrmMenu menu;
     QVERIFY(menu.LogarOperador(u"123.456.789.012"_s, digest(u"123456"_s)));
-    GridReportState& state = TFrmQrpSolicitacoes::moduleState();
-    state.reportCode = u"1"_s;
-    state.params = {{u"Mes"_s, u"11"_s}, {u"Ano"_s, u"2026"_s}, {u"CaopNumero"_s, QString()}};
+    TFrmQrpSolicitacoes::setParams({u"11"_s, u"2026"_s, QString()});
 
     TFrmQrpSolicitacoes report(*menu.siteAccess(), menu.session());
     const std::optional<qre::PreparedReport> prepared = report.QuickRep1.prepare();

@@ -59,10 +59,8 @@ struct ReportFixture {
     {
         session.PrseCodigo = u"001"_s;
         session.PejuCodigo = u"00002"_s;
-        GridReportState& s = TFrmQrpSolicitacoes::moduleState();
-        s = GridReportState{};
-        s.reportCode = u"1"_s;
-        s.params = {{u"Mes"_s, u"05"_s}, {u"Ano"_s, u"2026"_s}};
+        TFrmQrpSolicitacoes::moduleState() = {};
+        TFrmQrpSolicitacoes::setParams({u"05"_s, u"2026"_s, QString()});
     }
 };
 

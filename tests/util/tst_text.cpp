@@ -2,8 +2,8 @@
 
 #include "util/Conversions.h"
 #include "util/Cp1252.h"
-#include "util/FormHelpers.h"
 #include "util/Md5.h"
+#include "util/TextHelpers.h"
 
 #include <QTest>
 
