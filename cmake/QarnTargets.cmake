@@ -36,6 +36,10 @@ function(qarn_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  # Each test program has a settings folder of its own in the build tree,
+  # never the user's.
+  set(config_home ${CMAKE_CURRENT_BINARY_DIR}/${name}-config)
+  file(MAKE_DIRECTORY ${config_home})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QARN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QARN_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config_home}")
 endfunction()

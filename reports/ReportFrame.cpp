@@ -24,7 +24,8 @@ Shape& ReportFrame::strip(const QString& name, const QRectF& rectMm)
 
 Label& ReportFrame::caption(const QString& name, double left, double top, const QString& text, double widthMm)
 {
-    return label(name, QRectF(left, top, widthMm, kCaptionHeight), kCaptionPoints, false, Qt::AlignLeft, text);
+    return label(name, QRectF(left, top, widthMm, kCaptionHeight), kCaptionPoints, false, Qt::AlignLeft,
+                 text);
 }
 
 Label& ReportFrame::label(const QString& name, const QRectF& rectMm, double points, bool bold,
@@ -33,8 +34,8 @@ Label& ReportFrame::label(const QString& name, const QRectF& rectMm, double poin
     return label(name, rectMm, FontSpec{m_family, points, bold, false}, alignment, text);
 }
 
-Label& ReportFrame::label(const QString& name, const QRectF& rectMm, const FontSpec& font, Qt::Alignment alignment,
-                          const QString& text)
+Label& ReportFrame::label(const QString& name, const QRectF& rectMm, const FontSpec& font,
+                          Qt::Alignment alignment, const QString& text)
 {
     Label& l = m_band.addLabel(name, rectMm, text);
     l.font = font;
@@ -47,7 +48,8 @@ Shape& ReportFrame::captionStrip(const QString& stripName, const QRectF& rectMm,
     return headingStrip(stripName, rectMm, {c});
 }
 
-Shape& ReportFrame::headingStrip(const QString& stripName, const QRectF& rectMm, const QList<Caption>& captions)
+Shape& ReportFrame::headingStrip(const QString& stripName, const QRectF& rectMm,
+                                 const QList<Caption>& captions)
 {
     strip(stripName, rectMm);
     // The strip's reference goes stale when the captions are added.

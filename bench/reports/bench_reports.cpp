@@ -2,7 +2,7 @@
 // against the demo server and prints the figures. Usage:
 //   bench_reports [scale [pdf]]   (scale 100 by default; the month's report
 //                                 is also written to the PDF file when named)
-#include "DemoServerProcess.h"
+#include "support/DemoServerProcess.h"
 
 #include "app/FrmMenu.h"
 #include "reports/FrmQrpSolicitacoes.h"

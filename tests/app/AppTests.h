@@ -29,3 +29,10 @@ private slots:
     void closingWithoutLoginEndsTheProgram();
     void requestsOnTheWire();
 };
+
+class TestWaitWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void looksAsDesigned();
+    void animatesWhileShown();
+};

@@ -1,11 +1,11 @@
 #include "AppTests.h"
-#include "FakeSite.h"
+#include "support/FakeSite.h"
 
-#include "../net/ScriptedPeer.h"
 #include "app/FrmLoginOperador.h"
 #include "app/FrmMenu.h"
 #include "net/OperatorLogin.h"
 #include "support/MessageRecorder.h"
+#include "support/ScriptedPeer.h"
 #include "util/MaskEdit.h"
 #include "util/Md5.h"
 

@@ -1,5 +1,5 @@
 #include "AppTests.h"
-#include "FakeSite.h"
+#include "support/FakeSite.h"
 
 #include "app/FrmMenu.h"
 #include "config/FrmParametrosIni.h"

@@ -1,4 +1,4 @@
-#include "DemoServerProcess.h"
+#include "support/DemoServerProcess.h"
 
 #include "app/FrmMenu.h"
 #include "reports/FrmQrpSolicitacoes.h"
@@ -94,7 +94,7 @@ void TestEndToEnd::requestsByMonthReport()
     QSet<QString> headers;
     for (const qre::PreparedPage& page : prepared->pages) {
         const QStringList texts = pageTexts(page);
-        QVERIFY(texts.contains(u"11/2026"_s) || texts.join(u' ').contains(u"11"_s));
+        QVERIFY2(texts.contains(u"11/2026"_s), qPrintable(texts.join(u',')));
         for (const QString& n : numbers) {
             if (texts.contains(n))
                 printed << n;

@@ -8,4 +8,3 @@ QObject* newSocketTests();
 QObject* newHttpTests();
 QObject* newSiteAccessTests();
 QObject* newInteropTests();
-QObject* newWaitWindowTests();

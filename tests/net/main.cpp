@@ -9,8 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     int failed = 0;
-    for (auto make : {newFormatTests, newSocketTests, newHttpTests, newSiteAccessTests, newInteropTests,
-                      newWaitWindowTests}) {
+    for (auto make : {newFormatTests, newSocketTests, newHttpTests, newSiteAccessTests, newInteropTests}) {
         const std::unique_ptr<QObject> tests(make());
         failed += QTest::qExec(tests.get(), argc, argv);
     }

@@ -1,9 +1,9 @@
 // The HTTP client against scripted loopback peers: the request on the wire,
 // statuses and their events, redirects, bounds and transport failures.
 #include "NetTests.h"
-#include "ScriptedPeer.h"
 #include "net/NMHTTP.h"
 #include "net/SockError.h"
+#include "support/ScriptedPeer.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

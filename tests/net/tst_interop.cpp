@@ -1,12 +1,12 @@
 // The HTTP client and GetSite against a server no one here wrote: Python's
 // http.server on a free loopback port, serving a temporary folder.
 #include "NetTests.h"
-#include "ScriptedPeer.h"
-#include "SiteFixture.h"
 #include "net/NMHTTP.h"
 #include "net/Powersock.h"
 #include "net/SockError.h"
 #include "support/MessageRecorder.h"
+#include "support/ScriptedPeer.h"
+#include "support/SiteFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // GetSite against scripted loopback peers: the probe, the request with the
 // login cookie, both messages, the wait window, the caller's list.
 #include "NetTests.h"
-#include "ScriptedPeer.h"
-#include "SiteFixture.h"
 #include "support/MessageRecorder.h"
+#include "support/ScriptedPeer.h"
+#include "support/SiteFixture.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The socket layer against loopback peers: lines, transactions, time-outs,
 // cancel from the event pump, listen and accept.
 #include "NetTests.h"
-#include "ScriptedPeer.h"
 #include "net/EventPump.h"
 #include "net/Powersock.h"
 #include "net/SockError.h"
+#include "support/ScriptedPeer.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryFile>

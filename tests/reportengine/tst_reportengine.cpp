@@ -3,7 +3,6 @@
 #include "reportengine/PageView.h"
 #include "reportengine/PreviewDialog.h"
 #include "reportengine/QrpFile.h"
-#include "reports/FrmVisualizadorRelatorios.h"
 #include "support/MessageRecorder.h"
 
 #include <QFile>
@@ -89,7 +88,6 @@ private slots:
     void previewNavigation();
     void previewLoadReplacesPagesOrKeepsThem();
     void printGeneratesAgain();
-    void viewerStartsWithOneBlankLetterPage();
     void previewReturnsWhenClosed();
     void paperSizeAndOrientation_data();
     void paperSizeAndOrientation();
@@ -600,10 +598,12 @@ void TestReportEngine::previewLoadReplacesPagesOrKeepsThem()
         file.write(encodeQrp(*saved).left(300));
     }
 
-    TFrmVisualizadorRelatorios viewer;
-    std::optional<PreparedReport> blank = viewer.QuickRep1.prepare();
+    // A report without bands, as the saved-report viewer opens with.
+    Report empty;
+    empty.page.paper = PaperSize::Letter;
+    std::optional<PreparedReport> blank = empty.prepare();
     QVERIFY(blank);
-    PreviewDialog dialog(std::move(*blank), [&viewer] { return viewer.QuickRep1.prepare(); });
+    PreviewDialog dialog(std::move(*blank), [&empty] { return empty.prepare(); });
     QVERIFY(dialog.printerSetupEnabled());
     MessageRecorder messages;
 
@@ -664,16 +664,6 @@ void TestReportEngine::printGeneratesAgain()
     }
 }
 
-void TestReportEngine::viewerStartsWithOneBlankLetterPage()
-{
-    TFrmVisualizadorRelatorios viewer;
-    const std::optional<PreparedReport> prepared = viewer.QuickRep1.prepare();
-    QVERIFY(prepared);
-    QCOMPARE(prepared->pages.size(), 1);
-    QCOMPARE(prepared->pages.at(0).paperMm, QSizeF(215.9, 279.4));
-    QVERIFY(prepared->pages.at(0).items.isEmpty());
-}
-
 void TestReportEngine::previewReturnsWhenClosed()
 {
     // The preview is modal: look at it from a timer, then close it.
@@ -705,16 +695,6 @@ void TestReportEngine::previewReturnsWhenClosed()
     sample.report.preview();
     QCoreApplication::processEvents();
     QVERIFY(!opened);
-
-    TFrmVisualizadorRelatorios viewer;
-    QTimer::singleShot(0, this, [&] {
-        if (auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget())) {
-            shownPages = dialog->report().pages.size();
-            dialog->reject();
-        }
-    });
-    viewer.preview();
-    QCOMPARE(shownPages, 1);
 }
 
 void TestReportEngine::paperSizeAndOrientation_data()

@@ -1,18 +1,23 @@
-#include "../app/FakeSite.h"
+#include "support/FakeSite.h"
 
 #include "net/Session.h"
+#include "reportengine/PreviewDialog.h"
 #include "reports/FrmQrpSolicitacoes.h"
 #include "reports/FrmRelatorioSolicitacoesPorMesAno.h"
+#include "reports/FrmVisualizadorRelatorios.h"
 #include "reports/ReportAnswer.h"
 #include "reports/ReportGrid.h"
 #include "support/MessageRecorder.h"
 #include "support/PageText.h"
+#include "support/PreviewHook.h"
 #include "util/MaskEdit.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,6 +86,7 @@ private slots:
     void refusalsCancelTheRun();
     void dialogChecks_data();
     void dialogChecks();
+    void viewerStartsWithOneBlankLetterPage();
 };
 
 void TestReports::grid()
@@ -342,7 +348,7 @@ void TestReports::dialogChecks()
     ReportFixture f;
     f.site.answers = {{true, answer({row(u"K1"_s, u"n1"_s)})}};
     int previews = 0;
-    const GridReport::Previewer old = GridReport::setPreviewer([&](GridReport& report, QWidget*) {
+    const PreviewHook hook([&](GridReport& report, QWidget*) {
         ++previews;
         QVERIFY(report.QuickRep1.prepare());
     });
@@ -362,7 +368,6 @@ void TestReports::dialogChecks()
     }
     recorder.clear();
     dialog->BotOk->click();
-    GridReport::setPreviewer(old);
 
     if (message.isEmpty()) {
         QCOMPARE(recorder.texts(), QStringList{});
@@ -377,6 +382,27 @@ void TestReports::dialogChecks()
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         delete dialog;
     }
+}
+
+void TestReports::viewerStartsWithOneBlankLetterPage()
+{
+    TFrmVisualizadorRelatorios viewer;
+    const std::optional<qre::PreparedReport> prepared = viewer.QuickRep1.prepare();
+    QVERIFY(prepared);
+    QCOMPARE(prepared->pages.size(), 1);
+    QCOMPARE(prepared->pages.at(0).paperMm, QSizeF(215.9, 279.4));
+    QVERIFY(prepared->pages.at(0).items.isEmpty());
+
+    // Its preview shows that page.
+    qsizetype shownPages = -1;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* dialog = qobject_cast<qre::PreviewDialog*>(QApplication::activeModalWidget())) {
+            shownPages = dialog->report().pages.size();
+            dialog->reject();
+        }
+    });
+    viewer.preview();
+    QCOMPARE(shownPages, 1);
 }
 
 QTEST_MAIN(TestReports)

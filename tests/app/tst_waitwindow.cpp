@@ -1,5 +1,5 @@
 // The wait window: its look and its animation's life with the window.
-#include "NetTests.h"
+#include "AppTests.h"
 #include "app/FrmAguardeResposta.h"
 
 #include <QLabel>
@@ -7,13 +7,6 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-
-class TestWaitWindow : public QObject {
-    Q_OBJECT
-private slots:
-    void looksAsDesigned();
-    void animatesWhileShown();
-};
 
 void TestWaitWindow::looksAsDesigned()
 {
@@ -56,10 +49,3 @@ void TestWaitWindow::animatesWhileShown()
     QVERIFY(w.Animate1()->frame() <= 1);
     w.closeWait();
 }
-
-QObject* newWaitWindowTests()
-{
-    return new TestWaitWindow;
-}
-
-#include "tst_waitwindow.moc"
