@@ -289,22 +289,6 @@ void TFrmMenu::SolicitaesporMsAno1Click()
     auto* dialog = new TFrmRelatorioSolicitacoesPorMesAno(*m_site, m_session, this);
     dialog->exec();
 }
-void TFrmMenu::ExtratodeComprasdoAssociadoTodos1Click() {}
-void TFrmMenu::ExtratodeComprasdoAssociadoporAssociado1Click() {}
-void TFrmMenu::ExtratodeComprasporConveniadoTodos1Click() {}
-void TFrmMenu::ExtratodeComprasporconveniadoporConveniado1Click() {}
-void TFrmMenu::SintticodeComprasdaAssociaoporAssociado1Click() {}
-void TFrmMenu::RelatriodeCaixaporData1Click() {}
-void TFrmMenu::SintticodeComprasdaAssociaoporConveniado1Click() {}
-void TFrmMenu::ComprovanteVendaEstorno1Click() {}
-void TFrmMenu::Associados2Click() {}
-void TFrmMenu::Bloqueados1Click() {}
-void TFrmMenu::Ativos1Click() {}
-void TFrmMenu::Todos1Click() {}
-void TFrmMenu::Bloqueados2Click() {}
-void TFrmMenu::Ativos2Click() {}
-void TFrmMenu::Todos2Click() {}
-void TFrmMenu::ArquivodeExportaoparaFolhadePagamento1Click() {}
 
 void TFrmMenu::TrocardeOperador1Click()
 {
