@@ -118,6 +118,12 @@ void TFrmLoginOperador::FormShow()
 
 void TFrmLoginOperador::BotOkClick()
 {
+    // A click on Ok does not pass through the card field's own check.
+    if (!EdtCartaoOperador->isAcceptable()) {
+        msg::information(TMaskEdit::invalidInputMessage());
+        EdtCartaoOperador->setFocus();
+        return;
+    }
     const QString digest = Md5Hex(Md5Texto(EdtSenha->text()));
     const QString card = EdtCartaoOperador->Text();
     if (m_menu->LogarOperador(card, digest)) {

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -79,7 +80,7 @@ TFrmMenu::TFrmMenu(QWidget* parent)
     m_viewer = std::make_unique<TFrmVisualizadorRelatorios>();
     m_wait = std::make_unique<TFrmAguardeResposta>();
     m_site = std::make_unique<HttpSiteAccess>(m_session, m_wait.get());
-    resize(597, 480);
+    resize(kOuterSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     FormCreate();
@@ -140,7 +141,38 @@ void TFrmMenu::connectCommand(QAction* item)
 void TFrmMenu::trigger(const QString& name)
 {
     if (const Handler handler = commandHandlers().value(name))
-        (this->*handler)();
+        runCommand(handler);
+}
+
+void TFrmMenu::runCommand(void (TFrmMenu::*handler)())
+{
+    (this->*handler)();
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
+
+bool TFrmMenu::event(QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if (!m_outerSizeFitted && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show))
+        fitOuterSize();
+    return QMainWindow::event(event);
+}
+
+void TFrmMenu::fitOuterSize()
+{
+    const QWindow* window = windowHandle();
+    if (!window)
+        return;
+    const QMargins frame = window->frameMargins();
+    if (frame.isNull())
+        return; // no frame yet (or none at all, as offscreen)
+    m_outerSizeFitted = true;
+    resize(kOuterSize.shrunkBy(frame));
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QRect(QPoint(), kOuterSize).center());
 }
 
 void TFrmMenu::createButtons()
@@ -314,10 +346,10 @@ void TFrmMenu::Sair1Click()
 
 void TFrmMenu::BotCaixaClick()
 {
-    RelatriodeCaixaporData1Click();
+    runCommand(&TFrmMenu::RelatriodeCaixaporData1Click);
 }
 
 void TFrmMenu::BotParIniClick()
 {
-    ParametrosdeInicializao1Click();
+    runCommand(&TFrmMenu::ParametrosdeInicializao1Click);
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QSize>
 #include <memory>
 
 class QAction;
@@ -51,6 +52,9 @@ public:
     // Runs the command of a menu item as if it were chosen.
     void trigger(const QString& name);
 
+    // The window's outer size, frame included.
+    static constexpr QSize kOuterSize{597, 480};
+
 public slots:
     void SolicitaesporMsAno1Click();
     void ExtratodeComprasdoAssociadoTodos1Click();
@@ -77,6 +81,7 @@ public slots:
     void BotParIniClick();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -86,6 +91,12 @@ private:
     void createButtons();
     void createStatusBar();
     void connectCommand(QAction* item);
+    // Runs a command, then gives the focus back to this window (a closed
+    // preview or dialog leaves no window active otherwise).
+    void runCommand(void (TFrmMenu::*handler)());
+    // Once the window manager has put its frame around the window, the
+    // client area shrinks so that the frame and all is kOuterSize.
+    void fitOuterSize();
 
     Session m_session;
     std::unique_ptr<TFrmAguardeResposta> m_wait;
@@ -97,4 +108,5 @@ private:
     QToolButton* m_botCaixa = nullptr;
     QToolButton* m_botParIni = nullptr;
     QList<QLabel*> m_panels;
+    bool m_outerSizeFitted = false;
 };

@@ -5,7 +5,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Qarn-Cliente"));
+    // A name, not a display name: Qt would append a display name to every
+    // window title, and the titles are the windows' captions exactly.
+    QApplication::setApplicationName(QStringLiteral("Qarn-Cliente"));
+    QApplication::setDesktopFileName(QStringLiteral("qarn-cliente"));
     Startup startup;
     if (!startup.run())
         return 0;

@@ -144,7 +144,9 @@ QString TMaskEdit::invalidInputMessage()
 
 void TMaskEdit::focusInEvent(QFocusEvent* event)
 {
-    if (!m_validating)
+    // The focus coming back to a field in the middle of an edit (after the
+    // message box, or from another window) keeps the text the edit began with.
+    if (!m_validating && !isModified())
         m_textOnEntry = QLineEdit::text();
     QLineEdit::focusInEvent(event);
     // Typing into an empty field starts at its first place.
@@ -159,25 +161,29 @@ void TMaskEdit::focusOutEvent(QFocusEvent* event)
                          reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
                          reason == Qt::OtherFocusReason;
     QLineEdit::focusOutEvent(event);
-    if (!leaving || m_validating || !isModified() || isAcceptable())
+    if (!leaving || m_validating || isAcceptable())
         return;
     m_validating = true;
-    msg::error(invalidInputMessage());
+    msg::information(invalidInputMessage());
     setFocus(Qt::OtherFocusReason);
     m_validating = false;
     // A window that steals the focus back later (a click elsewhere) is undone
     // once the event loop runs again.
     QTimer::singleShot(0, this, [this] {
-        if (isModified() && !isAcceptable() && window()->isActiveWindow())
+        if (!isAcceptable() && window()->isActiveWindow())
             setFocus(Qt::OtherFocusReason);
     });
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && isModified()) {
+    if (event->key() == Qt::Key_Escape && (isModified() || !isAcceptable())) {
         QLineEdit::setText(m_textOnEntry);
+        if (!isAcceptable())
+            QLineEdit::setText(QString());
         setModified(false);
+        // Typing goes on at once from the first place.
+        setCursorPosition(0);
         event->accept();
         return;
     }

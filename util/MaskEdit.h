@@ -11,8 +11,9 @@
 // are kept (always, here) and the blank character shown in empty places.
 //
 // Text() returns the whole masked text, fixed width: literals kept, every
-// unfilled place as a blank. The focus cannot leave a field that was edited
-// and is partly filled; Escape abandons the edit.
+// unfilled place as a blank. The focus cannot leave a field that is partly
+// filled; Escape abandons the edit, back to the text the field had when the
+// edit began (or empty, if that was partial too).
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
 public:

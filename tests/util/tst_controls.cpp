@@ -152,13 +152,39 @@ void TestControls::maskEditRefusesToLoseFocusWhenPartlyFilled()
     QVERIFY(messages.texts().isEmpty());
 }
 
+void TestControls::maskEditEscapeAbandons_data()
+{
+    QTest::addColumn<bool>("afterMessage");
+    QTest::newRow("while typing") << false;
+    // The message box took the focus and the window gave it back.
+    QTest::newRow("after the message") << true;
+}
+
 void TestControls::maskEditEscapeAbandons()
 {
+    QFETCH(bool, afterMessage);
     MessageRecorder messages;
     CardForm f;
     TMaskEdit* card = f.card;
+    if (afterMessage) {
+        QTest::keyClick(card, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), card);
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(card, &back);
+        messages.clear();
+    }
     QTest::keyClick(card, Qt::Key_Escape);
     QCOMPARE(card->Text(), u"   .   .   .   "_s);
+    // Typing works at once, from the first place.
+    QTest::keyClicks(card, u"98"_s);
+    QCOMPARE(card->Text(), u"98 .   .   .   "_s);
+    // A partial value never leaves the field, edited or not.
+    QTest::keyClick(card, Qt::Key_Tab);
+    QCOMPARE(messages.texts(), QStringList{TMaskEdit::invalidInputMessage()});
+    QCOMPARE(messages.entries().at(0).kind, msg::Kind::Information);
+    QTRY_COMPARE(QApplication::focusWidget(), card);
+    QTest::keyClick(card, Qt::Key_Escape);
+    messages.clear();
     QTest::keyClick(card, Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), f.next);
     QVERIFY(messages.texts().isEmpty());

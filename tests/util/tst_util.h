@@ -29,6 +29,7 @@ private slots:
     void maskTranslation();
     void maskEditText();
     void maskEditRefusesToLoseFocusWhenPartlyFilled();
+    void maskEditEscapeAbandons_data();
     void maskEditEscapeAbandons();
     void moneyKeys_data();
     void moneyKeys();
