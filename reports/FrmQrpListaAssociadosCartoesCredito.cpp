@@ -25,13 +25,13 @@ ListDesign listDesign()
                         {133.3, u"Cartão de Crédito"_s},
                         {163.5, u"Data de Bloqueio"_s}};
     d.fields = {
-        {u"LblAssoSequencial"_s, 1.9, 9.5, Qt::AlignHCenter, 10},
-        {u"LblAssoInscricao"_s, 12.2, 8.2, Qt::AlignHCenter, 11},
-        {u"LblCacrRespCpf"_s, 20.9, 22.5, Qt::AlignHCenter, 7},
+        {u"LblAssoSequencial"_s, 1.9, 9.5, Qt::AlignHCenter, 10, 0, true},
+        {u"LblAssoInscricao"_s, 12.2, 8.2, Qt::AlignHCenter, 11, 0, true},
+        {u"LblCacrRespCpf"_s, 20.9, 22.5, Qt::AlignHCenter, 7, 0, true},
         {u"LblCacrRespNome"_s, 45.0, 56.4, Qt::AlignLeft, 8},
         {u"LblCacrRespSetor"_s, 102.7, 30.2, Qt::AlignLeft, 9},
-        {u"LblCacrNumero"_s, 133.3, 29.4, Qt::AlignHCenter, 5},
-        {u"LblCacrDataBloqueio"_s, 164.3, 30.2, Qt::AlignHCenter, 6},
+        {u"LblCacrNumero"_s, 133.3, 29.4, Qt::AlignHCenter, 5, 0, true},
+        {u"LblCacrDataBloqueio"_s, 164.3, 30.2, Qt::AlignHCenter, 6, 0, true},
     };
     return d;
 }

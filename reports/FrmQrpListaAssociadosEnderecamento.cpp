@@ -14,7 +14,7 @@ ListDesign listDesign()
     d.columnCaptions = {
         {2.4, u"Sequencial"_s}, {17.5, u"Associado"_s}, {89.4, u"Fones Contato"_s}, {145.3, u"E-mail"_s}};
     d.fields = {
-        {u"LblAssoSequencial"_s, 2.6, 12.2, Qt::AlignHCenter, 5},
+        {u"LblAssoSequencial"_s, 2.6, 12.2, Qt::AlignHCenter, 5, 0, true},
         {u"LblAssoNome"_s, 17.2, 71.2, Qt::AlignLeft, 6},
         {u"LblAssoFones"_s, 88.9, 55.6, Qt::AlignLeft, 13},
         {u"LblEmail"_s, 145.3, 48.9, Qt::AlignLeft, 14},

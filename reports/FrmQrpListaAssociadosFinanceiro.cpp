@@ -14,9 +14,9 @@ ListDesign listDesign()
                         {107.4, u"Adesão"_s},        {125.1, u"Recisão"_s},     {144.5, u"Parcelamento"_s},
                         {165.6, u"Limite Mensal"_s}, {183.4, u"Limite Total"_s}};
     d.fields = {
-        {u"LblAssoSequencial"_s, 2.6, 12.2, Qt::AlignHCenter, 5},
+        {u"LblAssoSequencial"_s, 2.6, 12.2, Qt::AlignHCenter, 5, 0, true},
         {u"LblAssoNome"_s, 17.2, 71.2, Qt::AlignLeft, 6},
-        {u"LblAssoInscricao"_s, 88.9, 13.0, Qt::AlignLeft, 7},
+        {u"LblAssoInscricao"_s, 88.9, 13.0, Qt::AlignLeft, 7, 0, true},
         {u"LblAssoAdesao"_s, 102.9, 16.4, Qt::AlignLeft, 8},
         {u"LblAssoRecisao"_s, 120.4, 16.4, Qt::AlignLeft, 9},
         {u"LblParcelamento"_s, 140.0, 21.4, Qt::AlignHCenter, ListDesign::kComposed},

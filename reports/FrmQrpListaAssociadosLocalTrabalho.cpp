@@ -16,9 +16,9 @@ ListDesign listDesign()
                         {105.6, u"Lotação"_s},
                         {128.9, u"Cargo/Função"_s}};
     d.fields = {
-        {u"LblAssoSequencial"_s, 2.6, 12.2, Qt::AlignHCenter, 5},
+        {u"LblAssoSequencial"_s, 2.6, 12.2, Qt::AlignHCenter, 5, 0, true},
         {u"LblAssoNome"_s, 17.2, 61.4, Qt::AlignLeft, 6},
-        {u"LblAssoMatricula"_s, 79.6, 11.1, Qt::AlignHCenter, 10},
+        {u"LblAssoMatricula"_s, 79.6, 11.1, Qt::AlignHCenter, 10, 0, true},
         {u"LblAssoLotacao"_s, 91.3, 36.0, Qt::AlignHCenter, 7},
         {u"LblAssoCargoFuncao"_s, 128.1, 66.4, Qt::AlignLeft, ListDesign::kComposed},
     };

@@ -17,9 +17,9 @@ ListDesign listDesign()
                         {91.3, u"Nome"_s},
                         {152.7, u"Lotação"_s}};
     d.fields = {
-        {u"LblCacrNumero"_s, 2.1, 29.4, Qt::AlignHCenter, 5},
-        {u"LblCacrDataBloqueio"_s, 33.1, 30.2, Qt::AlignHCenter, 6},
-        {u"LblCacrRespCpf"_s, 67.2, 22.5, Qt::AlignHCenter, 7},
+        {u"LblCacrNumero"_s, 2.1, 29.4, Qt::AlignHCenter, 5, 0, true},
+        {u"LblCacrDataBloqueio"_s, 33.1, 30.2, Qt::AlignHCenter, 6, 0, true},
+        {u"LblCacrRespCpf"_s, 67.2, 22.5, Qt::AlignHCenter, 7, 0, true},
         {u"LblCacrRespNome"_s, 91.0, 58.7, Qt::AlignLeft, 8},
         {u"LblCacrRespSetor"_s, 152.1, 41.8, Qt::AlignLeft, 9},
     };

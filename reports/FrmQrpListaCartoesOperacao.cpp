@@ -17,9 +17,9 @@ ListDesign listDesign()
                         {91.3, u"Nome"_s},
                         {152.7, u"Setor"_s}};
     d.fields = {
-        {u"LblCaopNumero"_s, 2.4, 23.3, Qt::AlignHCenter, 5},
-        {u"LblCaopDataBloqueio"_s, 27.3, 30.2, Qt::AlignHCenter, 6},
-        {u"LblCaopRespCpf"_s, 67.2, 22.5, Qt::AlignHCenter, 7},
+        {u"LblCaopNumero"_s, 2.4, 23.3, Qt::AlignHCenter, 5, 0, true},
+        {u"LblCaopDataBloqueio"_s, 27.3, 30.2, Qt::AlignHCenter, 6, 0, true},
+        {u"LblCaopRespCpf"_s, 67.2, 22.5, Qt::AlignHCenter, 7, 0, true},
         {u"LblCaopRespNome"_s, 91.0, 58.7, Qt::AlignLeft, 8},
         {u"LblCaopRespSetor"_s, 152.1, 41.8, Qt::AlignLeft, 9},
     };

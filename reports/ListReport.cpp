@@ -85,9 +85,11 @@ void buildDetail(Report& report, const ListDesign& design)
 {
     ReportFrame f(report.addBand(BandKind::Detail, u"QRBand2"_s, design.detailHeight));
     f.band().addShape(u"QRShape9"_s, ShapeKind::HorizontalLine, mmSpan(kLeft, kRight, 0.0, 0.0));
-    for (const ListDesign::Field& field : design.fields)
+    for (const ListDesign::Field& field : design.fields) {
         f.label(field.label, {field.left, 0.2 + field.line * kLineHeight, field.width, 3.9}, 10, false,
-                field.alignment);
+                field.alignment)
+            .autoSize = field.whole;
+    }
     int n = 30;
     for (const auto& [left, text] : design.lineCaptions)
         f.caption(u"QRLabel%1"_s.arg(n++), left, kLineHeight + 1.4, text, 30.0);
