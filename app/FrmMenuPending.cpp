@@ -19,11 +19,3 @@ void TFrmMenu::ComprovanteVendaEstorno1Click() {}
 void TFrmMenu::ArquivodeExportaoparaFolhadePagamento1Click() {}
 
 // The lists.
-
-void TFrmMenu::Associados2Click() {}
-void TFrmMenu::Bloqueados1Click() {}
-void TFrmMenu::Ativos1Click() {}
-void TFrmMenu::Todos1Click() {}
-void TFrmMenu::Bloqueados2Click() {}
-void TFrmMenu::Ativos2Click() {}
-void TFrmMenu::Todos2Click() {}

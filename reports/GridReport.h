@@ -44,9 +44,11 @@ public:
 
     GridReportState& gridState() { return m_state; }
 
-    void QuickRep1BeforePrint(qre::Report& report, bool& printReport);
-    void QuickRep1NeedData(bool& moreData);
-    void QRBand1BeforePrint(qre::Band& band, bool& printBand);
+    // A report kind that needs more (a fixed caption, a composed label)
+    // overrides these and calls the base first.
+    virtual void QuickRep1BeforePrint(qre::Report& report, bool& printReport);
+    virtual void QuickRep1NeedData(bool& moreData);
+    virtual void QRBand1BeforePrint(qre::Band& band, bool& printBand);
 
     // Opens the preview and returns when it closes. Tests replace what
     // "preview" means for every report.

@@ -43,7 +43,10 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (isEnterKey(key)) {
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isEnabled()) {
+        // A radio button or a check box is a choice, not a command: Enter
+        // moves on from it as from any other control.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && button->isEnabled() && !button->isCheckable()) {
             button->click();
             return true;
         }

@@ -7,7 +7,7 @@ class QKeyEvent;
 // The base of the program's dialogs that take typed input. The form sees the keys before its
 // controls do: formKeyPress() gets each key pressed in the dialog first, and
 // by default turns Enter into a move to the next control, as Tab would. Enter
-// on a focused push button clicks it instead.
+// on a focused push button clicks it instead (not on a radio button or a check box).
 class FormDialog : public QDialog {
     Q_OBJECT
 public:

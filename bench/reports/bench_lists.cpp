@@ -1,0 +1,92 @@
+// Runs the member lists from their dialog's OK against the demo server and
+// prints, for each, the time to the last page prepared and to the first page
+// on screen, with the peak memory. Usage:
+//   bench_lists [scale]   (scale 100 by default: 20 000 members)
+#include "support/DemoServerProcess.h"
+
+#include "app/FrmMenu.h"
+#include "reportengine/PreviewDialog.h"
+#include "reports/FrmListaDeAssociados.h"
+#include "reports/GridReport.h"
+#include "util/Md5.h"
+#include "util/RadioGroup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+long peakMemoryKb()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int scale = argc > 1 ? std::atoi(argv[1]) : 100;
+    QElapsedTimer clock;
+    clock.start();
+    DemoServerProcess server(scale);
+    if (!server.isRunning()) {
+        std::fprintf(stderr, "the demo server did not start:\n%s\n", qPrintable(server.log()));
+        return 1;
+    }
+    std::printf("demo server at scale %d ready in %.2f s\n", scale, clock.nsecsElapsed() / 1e9);
+
+    TFrmMenu menu;
+    if (!menu.LogarOperador(u"123.456.789.012"_s, Md5Hex(Md5Texto(u"123456"_s))))
+        return 1;
+    std::printf("peak memory before the lists: %.1f MiB\n", peakMemoryKb() / 1024.0);
+
+    // The preview as the operator gets it: generated in full, then shown
+    // with its first page painted.
+    double prepared = 0, onScreen = 0;
+    int rows = 0;
+    qsizetype pages = 0;
+    GridReport::setPreviewer([&](GridReport& report, QWidget* parent) {
+        auto pagesReady = report.QuickRep1.prepare();
+        prepared = clock.nsecsElapsed() / 1e9;
+        if (!pagesReady)
+            return;
+        rows = report.GrdRel.rowCount();
+        pages = pagesReady->pages.size();
+        qre::PreviewDialog dialog(
+            std::move(*pagesReady), [&report] { return report.QuickRep1.prepare(); }, parent);
+        dialog.resize(900, 1000);
+        dialog.show();
+        QApplication::processEvents();
+        dialog.repaint();
+        onScreen = clock.nsecsElapsed() / 1e9;
+    });
+
+    TFrmListaDeAssociados dialog(*menu.siteAccess(), menu.session());
+    const char* const names[] = {"identification", "addressing", "financial", "workplace", "credit cards"};
+    for (int list = 0; list < 5; ++list) {
+        dialog.GrpDadosAsso->setItemIndex(list);
+        dialog.GrpOrdem->setItemIndex(1);
+        prepared = onScreen = 0;
+        clock.restart();
+        dialog.BotOkClick();
+        std::printf("%-15s %6d rows %5lld pages  last page prepared %6.3f s  first page on screen %6.3f s  "
+                    "peak memory %.1f MiB\n",
+                    names[list], rows, static_cast<long long>(pages), prepared, onScreen,
+                    peakMemoryKb() / 1024.0);
+    }
+    return 0;
+}
