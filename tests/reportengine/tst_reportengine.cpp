@@ -5,6 +5,7 @@
 #include "reportengine/QrpFile.h"
 #include "support/MessageRecorder.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -72,6 +73,9 @@ private slots:
     void pagination();
     void callbackOrder();
     void headerAndFooterFlagsOff();
+    void printedWhenEmpty_data();
+    void printedWhenEmpty();
+    void previewOfReportWithoutPages();
     void headerShowsGroupOfForcedPage();
     void bandSuppressedTakesNoRoom();
     void cancelledReportHasNoPages();
@@ -208,6 +212,67 @@ void TestReportEngine::headerAndFooterFlagsOff()
     const QStringList expected{u"before"_s, u"need:1"_s, u"detail"_s, u"need:0"_s, u"footer"_s, u"header"_s,
                                u"detail"_s, u"need:0"_s, u"footer"_s, u"header"_s, u"detail"_s, u"need:0"_s};
     QCOMPARE(sample.log, expected);
+}
+
+void TestReportEngine::printedWhenEmpty_data()
+{
+    QTest::addColumn<bool>("printedWhenEmpty");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("on, no rows: one page") << true << 0 << 1;
+    QTest::newRow("off, no rows: no page") << false << 0 << 0;
+    QTest::newRow("off, one row: one page") << false << 1 << 1;
+    QTest::newRow("off, two groups: two pages") << false << 2 << 2;
+}
+
+void TestReportEngine::printedWhenEmpty()
+{
+    QFETCH(bool, printedWhenEmpty);
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    SampleReport sample(sampleRows(rows, 1));
+    QVERIFY(sample.report.page.printedWhenEmpty); // every report makes a page unless told
+    sample.report.page.printedWhenEmpty = printedWhenEmpty;
+    const std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared); // an empty report is not a cancelled one
+    QCOMPARE(prepared->pages.size(), pages);
+    // Each page has its header and its footer, however many there are.
+    QCOMPARE(sample.log.count(u"header"_s), pages);
+    QCOMPARE(sample.log.count(u"footer"_s), pages);
+}
+
+void TestReportEngine::previewOfReportWithoutPages()
+{
+    SampleReport sample({});
+    sample.report.page.printedWhenEmpty = false;
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared && prepared->pages.isEmpty());
+
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(!sample.report.exportPdf(dir.filePath(u"vazio.pdf"_s), &error));
+    QCOMPARE(error, u"The report has no pages"_s);
+    QVERIFY(!QFile::exists(dir.filePath(u"vazio.pdf"_s)));
+
+    PreviewDialog dialog(std::move(*prepared), [&sample] { return sample.report.prepare(); });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.findChild<QLabel*>(u"PageOf"_s)->text().startsWith(u"Page 0 of 0"_s));
+    QVERIFY(!dialog.findChild<QSpinBox*>(u"PageNumber"_s)->isEnabled());
+    QStringList disabled;
+    for (QAction* action : dialog.actions()) {
+        if (!action->isEnabled())
+            disabled << action->text();
+    }
+    for (const QString& name : {u"Print"_s, u"Save Report"_s, u"Next page"_s, u"Last page"_s})
+        QVERIFY2(disabled.contains(name), qPrintable(name));
+    QVERIFY(!disabled.contains(u"Load Report"_s));
+    QVERIFY(!disabled.contains(u"Close"_s));
+    // Navigation keys and a forced repaint on an empty desk do no harm.
+    QTest::keyClick(dialog.pageView(), Qt::Key_End);
+    QTest::keyClick(dialog.pageView(), Qt::Key_PageDown);
+    QCOMPARE(dialog.currentPage(), 0);
+    dialog.pageView()->viewport()->repaint();
 }
 
 void TestReportEngine::headerShowsGroupOfForcedPage()
