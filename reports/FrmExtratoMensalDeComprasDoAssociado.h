@@ -8,7 +8,7 @@ class TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados : public StatementDia
     Q_OBJECT
 public:
     TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados(SiteAccess& site, Session& session,
-                                                          QWidget* parent = nullptr);
+                                                         QWidget* parent = nullptr);
 
 protected:
     void run(const QString& mes, const QString& ano, const QString& posteriores) override;
@@ -21,7 +21,7 @@ class TFrmExtratoMensalDeComprasDoAssociadoPorAssociado : public StatementDialog
     Q_OBJECT
 public:
     TFrmExtratoMensalDeComprasDoAssociadoPorAssociado(SiteAccess& site, Session& session,
-                                                       QWidget* parent = nullptr);
+                                                      QWidget* parent = nullptr);
 
     // The member the next statement is for, as the picker chose it.
     static QString& memberCode();

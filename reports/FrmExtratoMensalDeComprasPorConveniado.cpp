@@ -15,7 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 TFrmExtratoMensalDeComprasPorConveniadoTodosConvenios::TFrmExtratoMensalDeComprasPorConveniadoTodosConvenios(
     SiteAccess& site, Session& session, QWidget* parent)
     : StatementDialog(site, session, u"FrmExtratoMensalDeComprasPorConveniadoTodosConvenios"_s,
-                      u"Extrato Mensal de Compras por Conveniado (Todos Convênios)"_s, Kind::Statement, parent)
+                      u"Extrato Mensal de Compras por Conveniado (Todos Convênios)"_s, Kind::Statement,
+                      parent)
 {
 }
 
@@ -35,11 +36,13 @@ TFrmExtratoMensalDeComprasPorConveniadoPorConvenio::TFrmExtratoMensalDeComprasPo
     EdtCnpj = new TMaskEdit(this);
     EdtCnpj->setEditMask(u"00\\.000\\.000\\/0000\\-00;1;_"_s);
     addReadOnlyField(u"Label2"_s, u"CNPJ"_s, EdtCnpj, u"EdtCnpj"_s);
-    EdtRazaoSocial = addReadOnlyField(u"Label3"_s, u"Razão Social"_s, new QLineEdit(this), u"EdtRazaoSocial"_s);
+    EdtRazaoSocial =
+        addReadOnlyField(u"Label3"_s, u"Razão Social"_s, new QLineEdit(this), u"EdtRazaoSocial"_s);
     EdtRazaoSocial->setMinimumWidth(320);
-    EdtNomeFantasia = addReadOnlyField(u"Label4"_s, u"Nome Fantasia"_s, new QLineEdit(this), u"EdtNomeFantasia"_s);
-    EdtInscricaoEstadual =
-        addReadOnlyField(u"Label5"_s, u"Inscrição Estadual"_s, new QLineEdit(this), u"EdtInscricaoEstadual"_s);
+    EdtNomeFantasia =
+        addReadOnlyField(u"Label4"_s, u"Nome Fantasia"_s, new QLineEdit(this), u"EdtNomeFantasia"_s);
+    EdtInscricaoEstadual = addReadOnlyField(u"Label5"_s, u"Inscrição Estadual"_s, new QLineEdit(this),
+                                            u"EdtInscricaoEstadual"_s);
     EdtPejuConveniado = new QLineEdit(this);
     EdtPejuConveniado->setObjectName(u"EdtPejuConveniado"_s);
     EdtPejuConveniado->setVisible(false);

@@ -8,7 +8,7 @@ class TFrmExtratoMensalDeComprasPorConveniadoTodosConvenios : public StatementDi
     Q_OBJECT
 public:
     TFrmExtratoMensalDeComprasPorConveniadoTodosConvenios(SiteAccess& site, Session& session,
-                                                           QWidget* parent = nullptr);
+                                                          QWidget* parent = nullptr);
 
 protected:
     void run(const QString& mes, const QString& ano, const QString& posteriores) override;
@@ -21,7 +21,7 @@ class TFrmExtratoMensalDeComprasPorConveniadoPorConvenio : public StatementDialo
     Q_OBJECT
 public:
     TFrmExtratoMensalDeComprasPorConveniadoPorConvenio(SiteAccess& site, Session& session,
-                                                        QWidget* parent = nullptr);
+                                                       QWidget* parent = nullptr);
 
     // Picks the merchant and fetches its record; false when the picker was
     // left without a choice.

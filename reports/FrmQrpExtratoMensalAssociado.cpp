@@ -53,19 +53,25 @@ void TFrmQrpExtratoMensalAssociado::createPageHeader()
     ReportFrame f(QuickRep1.addBand(BandKind::PageHeader, u"QRBand1"_s, kHeaderHeight));
     title(f, u"Extrato Mensal de Compras do Associado"_s);
 
-    field(f, {u"QRShape2"_s, u"QRLabel2"_s, u"Prestadora do Serviço"_s, u"QRShape3"_s, u"LblPrseRazaoSocial"_s},
+    field(f,
+          {u"QRShape2"_s, u"QRLabel2"_s, u"Prestadora do Serviço"_s, u"QRShape3"_s, u"LblPrseRazaoSocial"_s},
           7.0, 7.5, 16);
     // The statement names no provider: the box always reads the same.
     f.band().label(u"LblPrseRazaoSocial"_s)->caption = u"Prestadora Serviço"_s;
 
-    field(f, {u"QRShape4"_s, u"QRLabel3"_s, u"Empresa Cliente"_s, u"QRShape5"_s, u"LblPejuRazaoSocial"_s, kLeft, 140.0},
+    field(f,
+          {u"QRShape4"_s, u"QRLabel3"_s, u"Empresa Cliente"_s, u"QRShape5"_s, u"LblPejuRazaoSocial"_s, kLeft,
+           140.0},
           17.5, 5.5, 12);
-    field(f, {u"QRShape6"_s, u"QRLabel4"_s, u"CNPJ"_s, u"QRShape7"_s, u"LblPejuCnpj"_s, kLeft + 140.0, kWidth - 140.0},
+    field(f,
+          {u"QRShape6"_s, u"QRLabel4"_s, u"CNPJ"_s, u"QRShape7"_s, u"LblPejuCnpj"_s, kLeft + 140.0,
+           kWidth - 140.0},
           17.5, 5.5, 12);
-    field(f, {u"QRShape8"_s, u"QRLabel5"_s, u"Associado"_s, u"QRShape9"_s, u"LblAssoNome"_s, kLeft, 140.0}, 26.0,
-          5.5, 12);
-    field(f, {u"QRShape10"_s, u"QRLabel6"_s, u"CPF"_s, u"QRShape11"_s, u"LblAssoCpf"_s, kLeft + 140.0,
-              kWidth - 140.0, Qt::AlignHCenter},
+    field(f, {u"QRShape8"_s, u"QRLabel5"_s, u"Associado"_s, u"QRShape9"_s, u"LblAssoNome"_s, kLeft, 140.0},
+          26.0, 5.5, 12);
+    field(f,
+          {u"QRShape10"_s, u"QRLabel6"_s, u"CPF"_s, u"QRShape11"_s, u"LblAssoCpf"_s, kLeft + 140.0,
+           kWidth - 140.0, Qt::AlignHCenter},
           26.0, 5.5, 12);
 
     const QStringList figures{u"Mês/Ano Referência"_s, u"Limite Crédito Mensal - R$"_s,
@@ -74,8 +80,9 @@ void TFrmQrpExtratoMensalAssociado::createPageHeader()
                              u"LblAssoTotalCompras"_s};
     for (int i = 0; i < 4; ++i) {
         field(f,
-              {u"QRShape%1"_s.arg(12 + 2 * i), u"QRLabel%1"_s.arg(7 + i), figures[i], u"QRShape%1"_s.arg(13 + 2 * i),
-               labels[i], kLeft + i * kFigureWidth, kFigureWidth, i == 0 ? Qt::AlignHCenter : Qt::AlignRight},
+              {u"QRShape%1"_s.arg(12 + 2 * i), u"QRLabel%1"_s.arg(7 + i), figures[i],
+               u"QRShape%1"_s.arg(13 + 2 * i), labels[i], kLeft + i * kFigureWidth, kFigureWidth,
+               i == 0 ? Qt::AlignHCenter : Qt::AlignRight},
               34.5, 5.5, 12);
     }
 
@@ -135,5 +142,8 @@ GridReport::ColumnMap TFrmQrpExtratoMensalAssociado::headerColumns() const
 
 GridReport::ColumnMap TFrmQrpExtratoMensalAssociado::detailColumns() const
 {
-    return {{6, u"LblAssoCacrNumero"_s}, {8, u"LblTranDataHora"_s}, {9, u"LblTranCodigo"_s}, {14, u"LblMoviValor"_s}};
+    return {{6, u"LblAssoCacrNumero"_s},
+            {8, u"LblTranDataHora"_s},
+            {9, u"LblTranCodigo"_s},
+            {14, u"LblMoviValor"_s}};
 }

@@ -52,21 +52,24 @@ void TFrmQrpExtratoMensalConveniado::createPageHeader()
     ReportFrame f(QuickRep1.addBand(BandKind::PageHeader, u"QRBand1"_s, kHeaderHeight));
     title(f, u"Extrato Mensal de Compras por Conveniado"_s);
 
-    field(f, {u"QRShape2"_s, u"QRLabel2"_s, u"Prestadora do Serviço"_s, u"QRShape3"_s, u"LblPrseRazaoSocial"_s},
+    field(f,
+          {u"QRShape2"_s, u"QRLabel2"_s, u"Prestadora do Serviço"_s, u"QRShape3"_s, u"LblPrseRazaoSocial"_s},
           7.0, 7.5, 16);
-    field(f, {u"QRShape4"_s, u"QRLabel3"_s, u"Empresa Cliente"_s, u"QRShape5"_s, u"LblPejuRSCliente"_s, kLeft, 140.0},
+    field(f,
+          {u"QRShape4"_s, u"QRLabel3"_s, u"Empresa Cliente"_s, u"QRShape5"_s, u"LblPejuRSCliente"_s, kLeft,
+           140.0},
           17.5, 5.5, 12);
     field(f,
           {u"QRShape6"_s, u"QRLabel4"_s, u"CNPJ"_s, u"QRShape7"_s, u"LblPejuCnpjCliente"_s, kLeft + 140.0,
            kWidth - 140.0},
           17.5, 5.5, 12);
     field(f,
-          {u"QRShape8"_s, u"QRLabel5"_s, u"Estabelecimento Conveniado"_s, u"QRShape9"_s, u"LblPejuRSConveniado"_s,
-           kLeft, 140.0},
+          {u"QRShape8"_s, u"QRLabel5"_s, u"Estabelecimento Conveniado"_s, u"QRShape9"_s,
+           u"LblPejuRSConveniado"_s, kLeft, 140.0},
           26.0, 5.5, 12);
     field(f,
-          {u"QRShape10"_s, u"QRLabel6"_s, u"CNPJ"_s, u"QRShape11"_s, u"LblPejuCnpjConveniado"_s, kLeft + 140.0,
-           kWidth - 140.0},
+          {u"QRShape10"_s, u"QRLabel6"_s, u"CNPJ"_s, u"QRShape11"_s, u"LblPejuCnpjConveniado"_s,
+           kLeft + 140.0, kWidth - 140.0},
           26.0, 5.5, 12);
 
     const QStringList figures{u"Mês/Ano Referência"_s, u"Valor Total de Compras - R$"_s,
@@ -76,8 +79,9 @@ void TFrmQrpExtratoMensalConveniado::createPageHeader()
                              u"LblConvTaxaAdmReal"_s, u"LblValorAPagar"_s};
     for (int i = 0; i < 5; ++i) {
         field(f,
-              {u"QRShape%1"_s.arg(12 + 2 * i), u"QRLabel%1"_s.arg(7 + i), figures[i], u"QRShape%1"_s.arg(13 + 2 * i),
-               labels[i], kLeft + i * kFigureWidth, kFigureWidth, i == 0 ? Qt::AlignHCenter : Qt::AlignRight},
+              {u"QRShape%1"_s.arg(12 + 2 * i), u"QRLabel%1"_s.arg(7 + i), figures[i],
+               u"QRShape%1"_s.arg(13 + 2 * i), labels[i], kLeft + i * kFigureWidth, kFigureWidth,
+               i == 0 ? Qt::AlignHCenter : Qt::AlignRight},
               34.5, 5.5, 12);
     }
 
@@ -130,13 +134,16 @@ QList<int> TFrmQrpExtratoMensalConveniado::keyColumns() const
 
 GridReport::ColumnMap TFrmQrpExtratoMensalConveniado::headerColumns() const
 {
-    return {{0, u"LblPrseRazaoSocial"_s},   {1, u"LblPejuRSCliente"_s},    {2, u"LblPejuCnpjCliente"_s},
-            {3, u"LblPejuRSConveniado"_s},  {4, u"LblPejuCnpjConveniado"_s}, {7, u"LblMesAnoRef"_s},
-            {8, u"LblValorTotaCompras"_s},  {9, u"LblConvTaxaAdmPerc"_s},  {10, u"LblConvTaxaAdmReal"_s},
+    return {{0, u"LblPrseRazaoSocial"_s},  {1, u"LblPejuRSCliente"_s},      {2, u"LblPejuCnpjCliente"_s},
+            {3, u"LblPejuRSConveniado"_s}, {4, u"LblPejuCnpjConveniado"_s}, {7, u"LblMesAnoRef"_s},
+            {8, u"LblValorTotaCompras"_s}, {9, u"LblConvTaxaAdmPerc"_s},    {10, u"LblConvTaxaAdmReal"_s},
             {11, u"LblValorAPagar"_s}};
 }
 
 GridReport::ColumnMap TFrmQrpExtratoMensalConveniado::detailColumns() const
 {
-    return {{12, u"LblTranDatahora"_s}, {13, u"LblCaopNumero"_s}, {14, u"LblTransCodigo"_s}, {19, u"LblMoviValor"_s}};
+    return {{12, u"LblTranDatahora"_s},
+            {13, u"LblCaopNumero"_s},
+            {14, u"LblTransCodigo"_s},
+            {19, u"LblMoviValor"_s}};
 }

@@ -25,8 +25,8 @@ const QList<Column>& columns()
          Qt::AlignRight, true},
         {u"QRLabel25"_s, u"Limite de Crédito Total(R$)"_s, u"LblAssoLimiteTotal"_s, kRight - 37.4, 18.4,
          Qt::AlignRight, true},
-        {u"QRLabel26"_s, u"Valor de Compras(R$)"_s, u"LblAssoValorTotal"_s, kRight - 18.4, 18.4, Qt::AlignRight,
-         true},
+        {u"QRLabel26"_s, u"Valor de Compras(R$)"_s, u"LblAssoValorTotal"_s, kRight - 18.4, 18.4,
+         Qt::AlignRight, true},
     };
     return c;
 }
@@ -55,21 +55,28 @@ void TFrmQrpSinteticoMensalAssociado::createPageHeader()
     ReportFrame f(QuickRep1.addBand(BandKind::PageHeader, u"QRBand1"_s, kHeaderHeight));
     title(f, u"Sintético Mensal do Valor Total de Compras da Associação por Associado"_s);
 
-    field(f, {u"QRShape2"_s, u"QRLabel2"_s, u"Prestadora do Serviço"_s, u"QRShape3"_s, u"LblPrseRazaoSocial"_s},
+    field(f,
+          {u"QRShape2"_s, u"QRLabel2"_s, u"Prestadora do Serviço"_s, u"QRShape3"_s, u"LblPrseRazaoSocial"_s},
           7.0, 7.5, 16);
-    field(f, {u"QRShape4"_s, u"QRLabel3"_s, u"Empresa Cliente"_s, u"QRShape5"_s, u"LblPejuRazaoSocial"_s, kLeft, 140.0},
+    field(f,
+          {u"QRShape4"_s, u"QRLabel3"_s, u"Empresa Cliente"_s, u"QRShape5"_s, u"LblPejuRazaoSocial"_s, kLeft,
+           140.0},
           17.5, 5.5, 12);
-    field(f, {u"QRShape6"_s, u"QRLabel4"_s, u"CNPJ"_s, u"QRShape7"_s, u"LblPejuCnpj"_s, kLeft + 140.0, kWidth - 140.0},
+    field(f,
+          {u"QRShape6"_s, u"QRLabel4"_s, u"CNPJ"_s, u"QRShape7"_s, u"LblPejuCnpj"_s, kLeft + 140.0,
+           kWidth - 140.0},
           17.5, 5.5, 12);
 
-    const QStringList figures{u"Data de Emissão"_s, u"Mês/Ano Referência"_s, u"Limite de Crédito Mensal (R$)"_s,
-                              u"Limite de Crédito Total.(R$)"_s, u"Valor Total (R$)"_s};
-    const QStringList labels{u"LblEmissao"_s, u"LblMesAnoRef"_s, u"LblPejuLimiteMensal"_s, u"LblPejuLimiteTotal"_s,
-                             u"LblPejuValorTotal"_s};
+    const QStringList figures{u"Data de Emissão"_s, u"Mês/Ano Referência"_s,
+                              u"Limite de Crédito Mensal (R$)"_s, u"Limite de Crédito Total.(R$)"_s,
+                              u"Valor Total (R$)"_s};
+    const QStringList labels{u"LblEmissao"_s, u"LblMesAnoRef"_s, u"LblPejuLimiteMensal"_s,
+                             u"LblPejuLimiteTotal"_s, u"LblPejuValorTotal"_s};
     for (int i = 0; i < 5; ++i) {
         field(f,
-              {u"QRShape%1"_s.arg(8 + 2 * i), u"QRLabel%1"_s.arg(5 + i), figures[i], u"QRShape%1"_s.arg(9 + 2 * i),
-               labels[i], kLeft + i * kFigureWidth, kFigureWidth, i < 2 ? Qt::AlignHCenter : Qt::AlignRight},
+              {u"QRShape%1"_s.arg(8 + 2 * i), u"QRLabel%1"_s.arg(5 + i), figures[i],
+               u"QRShape%1"_s.arg(9 + 2 * i), labels[i], kLeft + i * kFigureWidth, kFigureWidth,
+               i < 2 ? Qt::AlignHCenter : Qt::AlignRight},
               26.0, 5.0, 10);
     }
 
@@ -109,14 +116,14 @@ QList<int> TFrmQrpSinteticoMensalAssociado::keyColumns() const
 
 GridReport::ColumnMap TFrmQrpSinteticoMensalAssociado::headerColumns() const
 {
-    return {{0, u"LblPrseRazaoSocial"_s}, {2, u"LblPejuRazaoSocial"_s},  {3, u"LblPejuCnpj"_s},
-            {4, u"LblEmissao"_s},         {5, u"LblMesAnoRef"_s},        {6, u"LblPejuLimiteMensal"_s},
+    return {{0, u"LblPrseRazaoSocial"_s}, {2, u"LblPejuRazaoSocial"_s}, {3, u"LblPejuCnpj"_s},
+            {4, u"LblEmissao"_s},         {5, u"LblMesAnoRef"_s},       {6, u"LblPejuLimiteMensal"_s},
             {7, u"LblPejuLimiteTotal"_s}, {8, u"LblPejuValorTotal"_s}};
 }
 
 GridReport::ColumnMap TFrmQrpSinteticoMensalAssociado::detailColumns() const
 {
-    return {{9, u"LblAssoCpf"_s},           {10, u"LblAssoMatricula"_s},   {11, u"LblAssoInscricao"_s},
-            {12, u"LblAssoNome"_s},         {13, u"LblAssoLimiteMensal"_s}, {14, u"LblAssoLimiteTotal"_s},
+    return {{9, u"LblAssoCpf"_s},        {10, u"LblAssoMatricula"_s},    {11, u"LblAssoInscricao"_s},
+            {12, u"LblAssoNome"_s},      {13, u"LblAssoLimiteMensal"_s}, {14, u"LblAssoLimiteTotal"_s},
             {15, u"LblAssoValorTotal"_s}};
 }

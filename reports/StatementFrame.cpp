@@ -48,8 +48,8 @@ void detailLine(ReportFrame& f, const QList<Column>& columns, double top, double
 void title(ReportFrame& f, const QString& text)
 {
     f.box(u"QRShape1"_s, {kLeft, 0.0, kWidth, kTitleHeight});
-    f.label(u"QRLabel1"_s, {kLeft + kInset, 0.8, kWidth - 2 * kInset, 5.6}, FontSpec{u"Arial"_s, 14, false, false},
-            Qt::AlignLeft, text);
+    f.label(u"QRLabel1"_s, {kLeft + kInset, 0.8, kWidth - 2 * kInset, 5.6},
+            FontSpec{u"Arial"_s, 14, false, false}, Qt::AlignLeft, text);
 }
 
 void footerBar(ReportFrame& f)
