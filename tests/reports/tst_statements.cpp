@@ -47,9 +47,9 @@ struct Fixture {
     {
         session.PrseCodigo = u"001"_s;
         session.PejuCodigo = u"00001"_s;
-        session.ListaConveniados = {merchantLine(u"00100"_s, u"11.222.333/0001-81"_s, u"MERCADO CENTRAL LTDA"_s),
-                                    QString(),
-                                    merchantLine(u"00102"_s, u"44.555.666/0001-99"_s, u"FARMACIA BOA"_s)};
+        session.ListaConveniados = {
+            merchantLine(u"00100"_s, u"11.222.333/0001-81"_s, u"MERCADO CENTRAL LTDA"_s), QString(),
+            merchantLine(u"00102"_s, u"44.555.666/0001-99"_s, u"FARMACIA BOA"_s)};
         TFrmSelecionarAssociado::chosenMemberCode().clear();
         TFrmSelecionarConveniado::choice() = {};
         TFrmExtratoMensalDeComprasDoAssociadoPorAssociado::memberCode().clear();
@@ -99,24 +99,58 @@ QStringList reportAnswer(int columns, const QList<QStringList>& rows)
 // amount, total.
 QStringList memberRow(const QString& member, const QString& cpf, const QString& sale)
 {
-    return {u"PREFEITURA"_s, u"76.417.005/0001-86"_s, member, cpf, u"2.000,00"_s, u"500,00"_s,
-            u"1234.5678.9012.3456"_s, u"11/2026"_s, u"03/11/2026 10:00:00"_s, sale, u"2"_s, u"3"_s,
-            u"Compra parcelada"_s, u"MERCADO CENTRAL"_s, u"33,33"_s, u"99,99"_s};
+    return {u"PREFEITURA"_s,
+            u"76.417.005/0001-86"_s,
+            member,
+            cpf,
+            u"2.000,00"_s,
+            u"500,00"_s,
+            u"1234.5678.9012.3456"_s,
+            u"11/2026"_s,
+            u"03/11/2026 10:00:00"_s,
+            sale,
+            u"2"_s,
+            u"3"_s,
+            u"Compra parcelada"_s,
+            u"MERCADO CENTRAL"_s,
+            u"33,33"_s,
+            u"99,99"_s};
 }
 
 QStringList merchantRow(const QString& merchant, const QString& sale)
 {
-    return {u"ASSOCIACAO"_s, u"PREFEITURA"_s, u"76.417.005/0001-86"_s, merchant, u"11.222.333/0001-81"_s,
-            u"00010"_s, u"00100"_s, u"11/2026"_s, u"150,00"_s, u"2,50"_s, u"3,75"_s, u"146,25"_s,
-            u"03/11/2026 10:00:00"_s, u"123.456.789.012"_s, sale, u"1"_s, u"2"_s, u"00042"_s, u"JOSE DA SILVA"_s,
+    return {u"ASSOCIACAO"_s,
+            u"PREFEITURA"_s,
+            u"76.417.005/0001-86"_s,
+            merchant,
+            u"11.222.333/0001-81"_s,
+            u"00010"_s,
+            u"00100"_s,
+            u"11/2026"_s,
+            u"150,00"_s,
+            u"2,50"_s,
+            u"3,75"_s,
+            u"146,25"_s,
+            u"03/11/2026 10:00:00"_s,
+            u"123.456.789.012"_s,
+            sale,
+            u"1"_s,
+            u"2"_s,
+            u"00042"_s,
+            u"JOSE DA SILVA"_s,
             u"75,00"_s};
 }
 
 QStringList syntheticRow(const QString& company, const QString& member)
 {
-    return {u"ASSOCIACAO"_s, u"001"_s, company, u"76.417.005/0001-86"_s, u"15/12/2026"_s, u"11/2026"_s,
-            u"9.000,00"_s, u"30.000,00"_s, u"1.234,56"_s, u"123.456.789-01"_s, u"12345"_s, u"100003"_s, member,
-            u"500,00"_s, u"2.000,00"_s, u"99,99"_s};
+    return {u"ASSOCIACAO"_s, u"001"_s,
+            company,         u"76.417.005/0001-86"_s,
+            u"15/12/2026"_s, u"11/2026"_s,
+            u"9.000,00"_s,   u"30.000,00"_s,
+            u"1.234,56"_s,   u"123.456.789-01"_s,
+            u"12345"_s,      u"100003"_s,
+            member,          u"500,00"_s,
+            u"2.000,00"_s,   u"99,99"_s};
 }
 
 } // namespace
@@ -191,8 +225,8 @@ void TestStatements::searchAnswer_data()
     const QStringList earlier{u"00001 - 111.111.111-11 - ANTES"_s};
     QTest::newRow("items from fixed positions; short and blank lines")
         << FakeSite::Answer{true,
-                            {u"Ok"_s, u"00012123.456.789-01JOSE DA SILVA"_s, u"   "_s, u"00013987.654"_s, QString(),
-                             u"00014"_s}}
+                            {u"Ok"_s, u"00012123.456.789-01JOSE DA SILVA"_s, u"   "_s, u"00013987.654"_s,
+                             QString(), u"00014"_s}}
         << QStringList{u"00012 - 123.456.789-01 - JOSE DA SILVA"_s, u"00013 - 987.654 - "_s, u"00014 -  - "_s}
         << QStringList{};
     QTest::newRow("refusal: line 1 shown, list kept")
@@ -200,10 +234,10 @@ void TestStatements::searchAnswer_data()
         << earlier << QStringList{u"Nenhum associado encontrado com os dados informados."_s};
     QTest::newRow("OK is not Ok") << FakeSite::Answer{true, {u"OK"_s, u"00012123.456.789-01X"_s}} << earlier
                                   << QStringList{u"00012123.456.789-01X"_s};
-    QTest::newRow("site failure: list kept") << FakeSite::Answer{false, {}} << earlier
-                                             << QStringList{u"failure"_s};
-    QTest::newRow("Ok alone empties the list") << FakeSite::Answer{true, {u"Ok"_s}} << QStringList{}
-                                               << QStringList{};
+    QTest::newRow("site failure: list kept")
+        << FakeSite::Answer{false, {}} << earlier << QStringList{u"failure"_s};
+    QTest::newRow("Ok alone empties the list")
+        << FakeSite::Answer{true, {u"Ok"_s}} << QStringList{} << QStringList{};
 }
 
 void TestStatements::searchAnswer()
@@ -274,7 +308,7 @@ void TestStatements::merchantList()
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     // A blank line is an item too, so that item i is line i.
     QCOMPARE(listItems(picker.LstConv), (QStringList{u"11.222.333/0001-81 - MERCADO CENTRAL LTDA"_s, u" - "_s,
-                                                    u"44.555.666/0001-99 - FARMACIA BOA"_s}));
+                                                     u"44.555.666/0001-99 - FARMACIA BOA"_s}));
     QCOMPARE(picker.LstConv->currentRow(), 0);
     picker.LstConv->setCurrentRow(2);
     f.session.PrseCodigo = u"002"_s; // taken at the moment of choosing
@@ -384,8 +418,8 @@ void TestStatements::memberPickAndFetch_data()
         << true << FakeSite::Answer{true, {u"100036"_s}} << true
         << QStringList{u"100036"_s, QString(), u"   .   .   -  "_s} << 1;
     QTest::newRow("failed detail request: fields empty")
-        << true << FakeSite::Answer{false, {}} << true << QStringList{QString(), QString(), u"   .   .   -  "_s}
-        << 1;
+        << true << FakeSite::Answer{false, {}} << true
+        << QStringList{QString(), QString(), u"   .   .   -  "_s} << 1;
     QTest::newRow("picker left without a choice: nothing sent, dialog closed")
         << false << FakeSite::Answer{} << false << QStringList{} << 0;
 }
@@ -456,8 +490,8 @@ void TestStatements::merchantPickAndFetch_data()
         << FakeSite::Answer{true, record.mid(0, 2)}
         << QStringList{u"  .   .   /    -  "_s, QString(), QString(), QString()} << u"00102"_s;
     QTest::newRow("failed request: the chosen merchant still filters")
-        << FakeSite::Answer{false, {}} << QStringList{u"  .   .   /    -  "_s, QString(), QString(), QString()}
-        << u"00102"_s;
+        << FakeSite::Answer{false, {}}
+        << QStringList{u"  .   .   /    -  "_s, QString(), QString(), QString()} << u"00102"_s;
 }
 
 void TestStatements::merchantPickAndFetch()
@@ -489,8 +523,9 @@ void TestStatements::merchantPickAndFetch()
     });
     dialog->exec();
     QTRY_VERIFY(dialog.isNull());
-    QCOMPARE(f.site.suffixes.value(0), u"RecuperarAlteracaoConvenio.php?PrseCodigo=001&PejuCodigoCliente=00001&"
-                                       u"PejuCodigoConveniado=00102"_s);
+    QCOMPARE(f.site.suffixes.value(0),
+             u"RecuperarAlteracaoConvenio.php?PrseCodigo=001&PejuCodigoCliente=00001&"
+             u"PejuCodigoConveniado=00102"_s);
     QCOMPARE(query, u"GerarRelatorio.php?TserCodigo=0017&Mes=11&Ano=2026&PrseCodigo=001&PejuCodigoCli=00001&"
                     u"Posteriores=0&PejuCodigoCon="_s +
                         filter);
@@ -529,25 +564,26 @@ void TestStatements::dialogChecks_data()
         << u"GerarRelatorio.php?TserCodigo=0019&Mes=11&Ano=2026&PrseCodigo=001&PejuCodigo=00001"_s;
     QTest::newRow("synthetic per merchant: OK sends nothing and stays")
         << u"sinteticoConveniado"_s << u"11"_s << u"2026"_s << false << QString() << QString() << QString();
-    QTest::newRow("empty month before empty year") << u"todos"_s << QString() << QString() << false
-                                                   << u"Informe o Mês de referência."_s << u"EdtMes"_s
-                                                   << QString();
+    QTest::newRow("empty month before empty year")
+        << u"todos"_s << QString() << QString() << false << u"Informe o Mês de referência."_s << u"EdtMes"_s
+        << QString();
     QTest::newRow("blank month") << u"conveniados"_s << u"  "_s << u"2026"_s << false
                                  << u"Informe o Mês de referência."_s << u"EdtMes"_s << QString();
     QTest::newRow("letter in the month") << u"associado"_s << u"1a"_s << u"2026"_s << false
                                          << u"Mês deve ser um número inteiro."_s << u"EdtMes"_s << QString();
-    QTest::newRow("month 13 before a bad year") << u"sintetico"_s << u"13"_s << u"x"_s << false
-                                                << u"O mês deve ser um número inteiro entre 1 e 12."_s
-                                                << u"EdtMes"_s << QString();
+    QTest::newRow("month 13 before a bad year")
+        << u"sintetico"_s << u"13"_s << u"x"_s << false << u"O mês deve ser um número inteiro entre 1 e 12."_s
+        << u"EdtMes"_s << QString();
     QTest::newRow("month 0") << u"conveniado"_s << u"0"_s << u"2026"_s << false
-                             << u"O mês deve ser um número inteiro entre 1 e 12."_s << u"EdtMes"_s << QString();
-    QTest::newRow("empty year") << u"todos"_s << u"5"_s << QString() << false << u"Informe o Ano de referência."_s
-                                << u"EdtAno"_s << QString();
+                             << u"O mês deve ser um número inteiro entre 1 e 12."_s << u"EdtMes"_s
+                             << QString();
+    QTest::newRow("empty year") << u"todos"_s << u"5"_s << QString() << false
+                                << u"Informe o Ano de referência."_s << u"EdtAno"_s << QString();
     QTest::newRow("two-digit year") << u"associado"_s << u"5"_s << u"26"_s << false
                                     << u"Informe o Ano com 4 digitos."_s << u"EdtAno"_s << QString();
-    QTest::newRow("letter in the year") << u"conveniados"_s << u"5"_s << u"20a6"_s << false
-                                        << u"O ano deve ser um número inteiro de 4 digitos."_s << u"EdtAno"_s
-                                        << QString();
+    QTest::newRow("letter in the year")
+        << u"conveniados"_s << u"5"_s << u"20a6"_s << false
+        << u"O ano deve ser um número inteiro de 4 digitos."_s << u"EdtAno"_s << QString();
     QTest::newRow("hexadecimal month accepted, sent as typed")
         << u"sintetico"_s << u"$C"_s << u"2026"_s << false << QString() << QString()
         << u"GerarRelatorio.php?TserCodigo=0019&Mes=%24C&Ano=2026&PrseCodigo=001&PejuCodigo=00001"_s;
@@ -626,9 +662,19 @@ void TestStatements::reportPages_data()
                              memberRow(u"ANA"_s, u"111.111.111-11"_s, u"2"_s),
                              memberRow(u"BRUNO"_s, u"222.222.222-22"_s, u"3"_s)})
         << 2
-        << QStringList{u"Prestadora Serviço"_s, u"PREFEITURA"_s, u"ANA"_s, u"111.111.111-11"_s, u"2.000,00"_s,
-                       u"500,00"_s, u"99,99"_s, u"11/2026"_s, u"2/3"_s, u"MERCADO CENTRAL - Compra parcelada"_s,
-                       u"1234.5678.9012.3456"_s, u"33,33"_s, u"Extrato Mensal de Compras do Associado"_s,
+        << QStringList{u"Prestadora Serviço"_s,
+                       u"PREFEITURA"_s,
+                       u"ANA"_s,
+                       u"111.111.111-11"_s,
+                       u"2.000,00"_s,
+                       u"500,00"_s,
+                       u"99,99"_s,
+                       u"11/2026"_s,
+                       u"2/3"_s,
+                       u"MERCADO CENTRAL - Compra parcelada"_s,
+                       u"1234.5678.9012.3456"_s,
+                       u"33,33"_s,
+                       u"Extrato Mensal de Compras do Associado"_s,
                        u"Número do Cartão de Crédito"_s}
         << QStringList{u"BRUNO"_s, u"222.222.222-22"_s, u"Prestadora Serviço"_s};
     QTest::newRow("member statement: no rows, no page")
@@ -636,8 +682,16 @@ void TestStatements::reportPages_data()
     QTest::newRow("merchant statement: a page per merchant")
         << u"conveniado"_s
         << reportAnswer(20, {merchantRow(u"FARMACIA"_s, u"1"_s), merchantRow(u"MERCADO"_s, u"2"_s)}) << 2
-        << QStringList{u"ASSOCIACAO"_s, u"FARMACIA"_s, u"146,25"_s, u"2,50"_s, u"3,75"_s, u"150,00"_s, u"1/2"_s,
-                       u"00042 - JOSE DA SILVA"_s, u"123.456.789.012"_s, u"Valor à pagar - R$"_s}
+        << QStringList{u"ASSOCIACAO"_s,
+                       u"FARMACIA"_s,
+                       u"146,25"_s,
+                       u"2,50"_s,
+                       u"3,75"_s,
+                       u"150,00"_s,
+                       u"1/2"_s,
+                       u"00042 - JOSE DA SILVA"_s,
+                       u"123.456.789.012"_s,
+                       u"Valor à pagar - R$"_s}
         << QStringList{u"MERCADO"_s};
     QTest::newRow("merchant statement: no rows, one blank page")
         << u"conveniado"_s << reportAnswer(20, {}) << 1
@@ -646,9 +700,8 @@ void TestStatements::reportPages_data()
         << u"sintetico"_s
         << reportAnswer(16, {syntheticRow(u"CAMARA"_s, u"ANA"_s), syntheticRow(u"CAMARA"_s, u"BRUNO"_s),
                              syntheticRow(u"HOSPITAL"_s, u"CARLA"_s)})
-        << 2
-        << QStringList{u"ASSOCIACAO"_s, u"CAMARA"_s, u"15/12/2026"_s, u"9.000,00"_s, u"ANA"_s, u"BRUNO"_s,
-                       u"100003"_s, u"Relação de Associados"_s}
+        << 2 << QStringList{u"ASSOCIACAO"_s, u"CAMARA"_s, u"15/12/2026"_s, u"9.000,00"_s,
+                            u"ANA"_s,        u"BRUNO"_s,  u"100003"_s,     u"Relação de Associados"_s}
         << QStringList{u"HOSPITAL"_s, u"CARLA"_s};
 }
 
