@@ -55,7 +55,8 @@ QList<PdfPage> pdfWords(const QString& pdf, QSizeF* pageSize = nullptr)
     for (const QString& chunk : html.split(u"<page "_s).mid(1)) {
         const auto size = page.match(u"<page "_s + chunk);
         if (pageSize && size.hasMatch())
-            *pageSize = QSizeF(size.captured(1).toDouble() * kMmPerPt, size.captured(2).toDouble() * kMmPerPt);
+            *pageSize =
+                QSizeF(size.captured(1).toDouble() * kMmPerPt, size.captured(2).toDouble() * kMmPerPt);
         PdfPage words;
         auto it = word.globalMatch(chunk);
         while (it.hasNext()) {
@@ -237,7 +238,8 @@ void TestEndToEndStatements::oneMemberFoundByName()
     }
     QVERIFY(firstCard);
     QVERIFY2(qAbs(firstCard->left - 12.4) <= kTolerance, qPrintable(QString::number(firstCard->left)));
-    QVERIFY2(qAbs(firstCard->top - (10.0 + 54.8 + 0.3)) <= kTolerance, qPrintable(QString::number(firstCard->top)));
+    QVERIFY2(qAbs(firstCard->top - (10.0 + 54.8 + 0.3)) <= kTolerance,
+             qPrintable(QString::number(firstCard->top)));
     // The amount on the card's line ends at the right edge.
     static const QRegularExpression money(u"^[\\d.]+,\\d\\d$"_s);
     std::optional<Word> amount;
@@ -283,9 +285,9 @@ void TestEndToEndStatements::allMembersOfAMonth()
         // Centred in its box (140 to 193.4 mm from the band's left).
         const double centre = (memberCpf->left + memberCpf->right) / 2;
         QVERIFY2(qAbs(centre - (10.0 + 1.2 + 140.0 + 53.4 / 2)) <= 1.0, qPrintable(QString::number(centre)));
-        for (const QString& caption : {u"Mês/Ano Referência"_s, u"Limite Crédito Mensal - R$"_s,
-                                       u"Limite de Crédito Total - R$"_s, u"Valor Total de Compras - R$"_s,
-                                       u"Demonstrativos das Transações"_s})
+        for (const QString& caption :
+             {u"Mês/Ano Referência"_s, u"Limite Crédito Mensal - R$"_s, u"Limite de Crédito Total - R$"_s,
+              u"Valor Total de Compras - R$"_s, u"Demonstrativos das Transações"_s})
             QVERIFY2(find(page, caption), qPrintable(caption));
         const auto month = find(page, u"11/2026"_s);
         QVERIFY(month);
@@ -321,10 +323,12 @@ void TestEndToEndStatements::oneMerchantAndAllMerchants()
             });
     });
     QSizeF paper;
-    const QList<PdfPage> one = runToPdf(u"ExtratodeComprasporconveniadoporConveniado1"_s, u"conveniado"_s, &paper);
+    const QList<PdfPage> one =
+        runToPdf(u"ExtratodeComprasporconveniadoporConveniado1"_s, u"conveniado"_s, &paper);
     QVERIFY2(!one.isEmpty(), qPrintable(messages.texts().join(u'|')));
     QVERIFY(!merchantName.isEmpty());
-    QVERIFY(m_lastQuery.endsWith(u"&Posteriores=0&PejuCodigoCon="_s + TFrmSelecionarConveniado::choice().merchantCode));
+    QVERIFY(m_lastQuery.endsWith(u"&Posteriores=0&PejuCodigoCon="_s +
+                                 TFrmSelecionarConveniado::choice().merchantCode));
     QVERIFY(qAbs(paper.width() - 210.0) < 0.5 && qAbs(paper.height() - 297.0) < 0.5);
     for (const PdfPage& page : one) {
         QVERIFY2(find(page, merchantName), qPrintable(pageText(page).left(300)));
@@ -349,7 +353,8 @@ void TestEndToEndStatements::oneMerchantAndAllMerchants()
     }
     QVERIFY(firstDate);
     QVERIFY2(qAbs(firstDate->left - 9.4) <= kTolerance, qPrintable(QString::number(firstDate->left)));
-    QVERIFY2(qAbs(firstDate->top - (10.0 + 55.0 + 0.4)) <= kTolerance, qPrintable(QString::number(firstDate->top)));
+    QVERIFY2(qAbs(firstDate->top - (10.0 + 55.0 + 0.4)) <= kTolerance,
+             qPrintable(QString::number(firstDate->top)));
     const auto payable = find(first, u"Valor à pagar - R$"_s);
     QVERIFY2(qAbs(payable->right - (7.0 + 193.4)) <= kTolerance, qPrintable(QString::number(payable->right)));
     // The member column reads "code - name".
@@ -370,7 +375,8 @@ void TestEndToEndStatements::syntheticPerMember()
     QVERIFY2(pages.size() >= 4, qPrintable(messages.texts().join(u'|')));
     QVERIFY(m_lastQuery.startsWith(u"GerarRelatorio.php?TserCodigo=0019&Mes=11&Ano=2026&PrseCodigo="_s));
     const PdfPage& first = pages.first();
-    const auto title = find(first, u"Sintético Mensal do Valor Total de Compras da Associação por Associado"_s);
+    const auto title =
+        find(first, u"Sintético Mensal do Valor Total de Compras da Associação por Associado"_s);
     QVERIFY(title);
     QVERIFY2(qAbs(title->left - 12.4) <= kTolerance, qPrintable(QString::number(title->left)));
     QVERIFY(find(first, u"Relação de Associados"_s));
@@ -386,7 +392,8 @@ void TestEndToEndStatements::syntheticPerMember()
     }
     QVERIFY(firstCpf);
     QVERIFY2(qAbs(firstCpf->left - 12.4) <= kTolerance, qPrintable(QString::number(firstCpf->left)));
-    QVERIFY2(qAbs(firstCpf->top - (10.0 + 43.4 + 0.4)) <= kTolerance, qPrintable(QString::number(firstCpf->top)));
+    QVERIFY2(qAbs(firstCpf->top - (10.0 + 43.4 + 0.4)) <= kTolerance,
+             qPrintable(QString::number(firstCpf->top)));
     static const QRegularExpression money(u"^[\\d.]+,\\d\\d$"_s);
     double rightmost = 0;
     for (const Word& w : first) {
