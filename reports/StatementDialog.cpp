@@ -91,7 +91,7 @@ StatementDialog::StatementDialog(SiteAccess& site, Session& session, const QStri
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
     layout->addLayout(buttons);
-    setMinimumWidth(380);
+    setMinimumWidth(480); // the caption fits the title bar
 
     setTabOrder(EdtMes, EdtAno);
     QWidget* last = EdtAno;

@@ -1,8 +1,8 @@
 #include "util/FormDialog.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 
 bool isEnterKey(const QKeyEvent* event)
 {
@@ -43,7 +43,9 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (isEnterKey(key)) {
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isEnabled()) {
+        // A push button is clicked; a check box or radio button is not
+        // toggled: Enter moves on from it as from any other field.
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isEnabled()) {
             button->click();
             return true;
         }

@@ -40,8 +40,8 @@ long peakMemoryKb()
 void pressOk(const QString& month, QElapsedTimer& clock)
 {
     QTimer::singleShot(20, [month, &clock] {
-        auto* dialog =
-            qobject_cast<TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados*>(
+            QApplication::activeModalWidget());
         if (!dialog) {
             pressOk(month, clock);
             return;

@@ -172,6 +172,7 @@ private slots:
     void merchantPickAndFetch();
     void dialogChecks_data();
     void dialogChecks();
+    void enterMovesThroughTheDialog();
     void reportPages_data();
     void reportPages();
 };
@@ -647,6 +648,32 @@ void TestStatements::dialogChecks()
             QCOMPARE(d->ChkPosteriores->property("tag").toInt(), later ? 1 : 0);
         QTRY_VERIFY(guard.isNull());
     }
+}
+
+void TestStatements::enterMovesThroughTheDialog()
+{
+    Fixture f;
+    f.site.answers = {{true, reportAnswer(16, {memberRow(u"ANA"_s, u"111.111.111-11"_s, u"1"_s)})}};
+    int previews = 0;
+    const PreviewHook hook([&](GridReport&, QWidget*) { ++previews; });
+    QPointer<StatementDialog> d = new TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados(f.site, f.session);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QCOMPARE(QApplication::focusWidget(), d->EdtMes);
+    QTest::keyClicks(d->EdtMes, u"11"_s);
+    QTest::keyClick(d->EdtMes, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), d->EdtAno);
+    QTest::keyClicks(d->EdtAno, u"2026"_s);
+    QTest::keyClick(d->EdtAno, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), d->ChkPosteriores);
+    // Enter leaves the check box as it was and moves on to OK.
+    QTest::keyClick(d->ChkPosteriores, Qt::Key_Return);
+    QVERIFY(!d->ChkPosteriores->isChecked());
+    QCOMPARE(QApplication::focusWidget(), d->BotOk);
+    QTest::keyClick(d->BotOk, Qt::Key_Return);
+    QCOMPARE(previews, 1);
+    QTRY_VERIFY(d.isNull());
 }
 
 void TestStatements::reportPages_data()
