@@ -5,13 +5,6 @@
 
 // The monthly statements.
 
-void TFrmMenu::ExtratodeComprasdoAssociadoTodos1Click() {}
-void TFrmMenu::ExtratodeComprasdoAssociadoporAssociado1Click() {}
-void TFrmMenu::ExtratodeComprasporConveniadoTodos1Click() {}
-void TFrmMenu::ExtratodeComprasporconveniadoporConveniado1Click() {}
-void TFrmMenu::SintticodeComprasdaAssociaoporAssociado1Click() {}
-void TFrmMenu::SintticodeComprasdaAssociaoporConveniado1Click() {}
-
 // The receipt, the cash report and the payroll file.
 
 void TFrmMenu::RelatriodeCaixaporData1Click() {}

@@ -131,6 +131,11 @@ QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
 
 bool writePdf(const PreparedReport& report, const QString& path, QString* error)
 {
+    if (report.pages.isEmpty()) {
+        if (error)
+            *error = u"The report has no pages"_s;
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -24,6 +24,11 @@ PageView::PageView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QString PageView::emptyReportText()
+{
+    return QStringLiteral("This report has no pages: there is no data to show.");
+}
+
 void PageView::setReport(const PreparedReport* report)
 {
     m_report = report;
@@ -110,8 +115,13 @@ void PageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
-    if (!m_report || m_report->pages.isEmpty())
+    if (!m_report)
         return;
+    if (m_report->pages.isEmpty()) {
+        painter.setPen(Qt::white);
+        painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, emptyReportText());
+        return;
+    }
     const double scale = dotsPerMm();
     const QSizeF size = paperMm() * scale;
     // Centred when narrower than the viewport, else scrolled.

@@ -19,6 +19,8 @@ public:
 
     // The report is not owned and must outlive its use here.
     void setReport(const PreparedReport* report);
+    // What the desk shows for a report without pages.
+    static QString emptyReportText();
     void setPage(qsizetype index); // clamped; scrolls to the page's top
     qsizetype page() const { return m_page; }
 

@@ -175,8 +175,14 @@ void PreviewDialog::updateNavigation()
     const QSignalBlocker blocker(m_pageBox);
     m_pageBox->setRange(1, int(std::max<qsizetype>(1, count)));
     m_pageBox->setValue(int(page + 1));
-    m_pageLabel->setText(
-        u"Page %1 of %2   %3 %"_s.arg(page + 1).arg(count).arg(qRound(m_view->zoomFactor() * 100)));
+    m_pageBox->setEnabled(count > 0);
+    // A report without pages (one that is not printed when empty) has
+    // nothing to print or save; loading a file is still offered.
+    m_print->setEnabled(count > 0);
+    m_save->setEnabled(count > 0);
+    m_pageLabel->setText(u"Page %1 of %2   %3 %"_s.arg(count > 0 ? page + 1 : 0)
+                             .arg(count)
+                             .arg(qRound(m_view->zoomFactor() * 100)));
 }
 
 bool PreviewDialog::printerSetupEnabled() const
@@ -210,7 +216,6 @@ bool PreviewDialog::loadFrom(const QString& path)
     m_report = std::move(loaded);
     // Loaded pages keep the setup they were made with, and cannot be generated again.
     m_regenerate = nullptr;
-    m_print->setEnabled(true);
     m_setup->setEnabled(false);
     m_view->setReport(&m_report);
     updateNavigation();
@@ -283,6 +288,8 @@ void PreviewDialog::printerSetup()
 
 void PreviewDialog::saveReport()
 {
+    if (!m_save->isEnabled())
+        return;
     QFileDialog dialog(this, u"Save report"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -38,8 +38,11 @@ bool ReportGenerator::run()
             printDetail(m_report.band(BandKind::Detail));
         }
     }
-    ensurePage(); // printed even when empty
-    endPage(true);
+    // A report without rows still gets its one page, unless told otherwise.
+    if (m_pageOpen || m_report.page.printedWhenEmpty) {
+        ensurePage();
+        endPage(true);
+    }
     return true;
 }
 

@@ -120,6 +120,9 @@ struct PageSetup {
     FontSpec defaultFont{QStringLiteral("Arial"), 10.0, false, false};
     bool pageHeaderOnFirstPage = true;
     bool pageFooterOnLastPage = true;
+    // Off: a report whose need-data callback hands no row makes no page at
+    // all (on: one page with its page header, title and footer).
+    bool printedWhenEmpty = true;
 
     QSizeF paperSizeMm() const; // width and height as oriented
 };

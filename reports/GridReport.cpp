@@ -68,6 +68,17 @@ QString GridReport::groupKey(int row) const
     return key;
 }
 
+bool GridReport::onlyBlankRow() const
+{
+    if (GrdRel.rowCount() != 1)
+        return false;
+    for (int col = 0; col < GrdRel.colCount(); ++col) {
+        if (!trimText(GrdRel.cell(col, 0)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 void GridReport::fill(const ColumnMap& map, int row)
 {
     for (const auto& [col, label] : map)
@@ -79,6 +90,12 @@ void GridReport::QuickRep1NeedData(bool& moreData)
     const qint32 r = m_state.rowCursor;
     if (r < 0)
         return;
+    // A report that is not printed when empty shows nothing for an answer
+    // whose only row is blank: the engine then makes no page.
+    if (r == 0 && !QuickRep1.page.printedWhenEmpty && onlyBlankRow()) {
+        moreData = false;
+        return;
+    }
     if (r < GrdRel.rowCount()) {
         m_state.currentKey = groupKey(r);
         if (m_state.currentKey != m_state.previousKey) {

@@ -70,6 +70,7 @@ protected:
 
 private:
     QString groupKey(int row) const;
+    bool onlyBlankRow() const;
     void fill(const ColumnMap& map, int row);
 
     SiteAccess& m_site;

@@ -5,6 +5,7 @@
 #include "reportengine/QrpFile.h"
 #include "support/MessageRecorder.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -72,6 +73,9 @@ private slots:
     void pagination();
     void callbackOrder();
     void headerAndFooterFlagsOff();
+    void printedWhenEmpty_data();
+    void printedWhenEmpty();
+    void previewOfReportWithoutPages();
     void headerShowsGroupOfForcedPage();
     void bandSuppressedTakesNoRoom();
     void cancelledReportHasNoPages();
@@ -208,6 +212,98 @@ void TestReportEngine::headerAndFooterFlagsOff()
     const QStringList expected{u"before"_s, u"need:1"_s, u"detail"_s, u"need:0"_s, u"footer"_s, u"header"_s,
                                u"detail"_s, u"need:0"_s, u"footer"_s, u"header"_s, u"detail"_s, u"need:0"_s};
     QCOMPARE(sample.log, expected);
+}
+
+void TestReportEngine::printedWhenEmpty_data()
+{
+    QTest::addColumn<bool>("printedWhenEmpty");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("on, no rows: one page") << true << 0 << 1;
+    QTest::newRow("off, no rows: no page") << false << 0 << 0;
+    QTest::newRow("off, one row: one page") << false << 1 << 1;
+    QTest::newRow("off, two groups: two pages") << false << 2 << 2;
+}
+
+// A header, a detail and a footer band; one detail row per entry of
+// `rows`, each a group of its own. The need-data callback says "no more"
+// itself once the rows are used up.
+struct CountedReport {
+    explicit CountedReport(int rowCount)
+        : rows(rowCount)
+    {
+        report.addBand(BandKind::PageHeader, u"QRBand1"_s, 20).onBeforePrint = [this](Band&, bool&) {
+            ++headers;
+        };
+        report.addBand(BandKind::Detail, u"QRBand2"_s, 5).addLabel(u"LblRow"_s, QRectF(0, 0, 20, 5));
+        report.addBand(BandKind::PageFooter, u"QRBand3"_s, 10).onBeforePrint = [this](Band&, bool&) {
+            ++footers;
+        };
+        report.onBeforePrint = [this](Report&, bool&) { next = 0; };
+        report.onNeedData = [this](Report& sender, bool& moreData) {
+            moreData = next < rows;
+            if (!moreData)
+                return;
+            if (next > 0)
+                sender.newPage();
+            sender.setCaption(u"LblRow"_s, QString::number(next++));
+        };
+    }
+    Report report;
+    int rows;
+    int next = 0;
+    int headers = 0;
+    int footers = 0;
+};
+
+void TestReportEngine::printedWhenEmpty()
+{
+    QFETCH(bool, printedWhenEmpty);
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    CountedReport counted(rows);
+    QVERIFY(counted.report.page.printedWhenEmpty); // every report makes a page unless told
+    counted.report.page.printedWhenEmpty = printedWhenEmpty;
+    const std::optional<PreparedReport> prepared = counted.report.prepare();
+    QVERIFY(prepared); // an empty report is not a cancelled one
+    QCOMPARE(prepared->pages.size(), pages);
+    // Each page has its header and its footer, however many there are.
+    QCOMPARE(counted.headers, pages);
+    QCOMPARE(counted.footers, pages);
+}
+
+void TestReportEngine::previewOfReportWithoutPages()
+{
+    CountedReport counted(0);
+    counted.report.page.printedWhenEmpty = false;
+    std::optional<PreparedReport> prepared = counted.report.prepare();
+    QVERIFY(prepared && prepared->pages.isEmpty());
+
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(!counted.report.exportPdf(dir.filePath(u"vazio.pdf"_s), &error));
+    QCOMPARE(error, u"The report has no pages"_s);
+    QVERIFY(!QFile::exists(dir.filePath(u"vazio.pdf"_s)));
+
+    PreviewDialog dialog(std::move(*prepared), [&counted] { return counted.report.prepare(); });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.findChild<QLabel*>(u"PageOf"_s)->text().startsWith(u"Page 0 of 0"_s));
+    QVERIFY(!dialog.findChild<QSpinBox*>(u"PageNumber"_s)->isEnabled());
+    QStringList disabled;
+    for (QAction* action : dialog.actions()) {
+        if (!action->isEnabled())
+            disabled << action->text();
+    }
+    for (const QString& name : {u"Print"_s, u"Save Report"_s, u"Next page"_s, u"Last page"_s})
+        QVERIFY2(disabled.contains(name), qPrintable(name));
+    QVERIFY(!disabled.contains(u"Load Report"_s));
+    QVERIFY(!disabled.contains(u"Close"_s));
+    // Navigation keys and a repaint on an empty desk do no harm.
+    QTest::keyClick(dialog.pageView(), Qt::Key_End);
+    QTest::keyClick(dialog.pageView(), Qt::Key_PageDown);
+    QCOMPARE(dialog.currentPage(), 0);
+    dialog.pageView()->viewport()->repaint();
 }
 
 void TestReportEngine::headerShowsGroupOfForcedPage()

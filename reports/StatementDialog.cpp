@@ -1,0 +1,185 @@
+#include "reports/StatementDialog.h"
+
+#include "util/Conversions.h"
+#include "util/FormHelpers.h"
+#include "util/Messages.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+StatementDialog::StatementDialog(SiteAccess& site, Session& session, const QString& name,
+                                 const QString& caption, Kind kind, QWidget* parent)
+    : FormDialog(parent)
+    , m_site(site)
+    , m_session(session)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(u"Panel1"_s);
+    panel->setFrameShape(QFrame::StyledPanel);
+
+    m_details = new QFormLayout;
+    m_details->setLabelAlignment(Qt::AlignRight);
+
+    auto* label1 = new QLabel(kind == Kind::Statement
+                                  ? u"Informe o Mês e o Ano de referencia para emissão do Extrato."_s
+                                  : u"Informe o Mês e o Ano de referencia para emissão do Relatório."_s,
+                              panel);
+    label1->setObjectName(u"Label1"_s);
+    auto* label30 = new QLabel(u"Mês"_s, panel);
+    label30->setObjectName(u"Label30"_s);
+    EdtMes = new QLineEdit(panel);
+    EdtMes->setObjectName(u"EdtMes"_s);
+    EdtMes->setMaxLength(2);
+    EdtMes->setFixedWidth(32);
+    auto* label43 = new QLabel(u"Ano:"_s, panel);
+    label43->setObjectName(u"Label43"_s);
+    EdtAno = new QLineEdit(panel);
+    EdtAno->setObjectName(u"EdtAno"_s);
+    EdtAno->setMaxLength(4);
+    EdtAno->setFixedWidth(48);
+    label30->setBuddy(EdtMes);
+    label43->setBuddy(EdtAno);
+
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(label30);
+    dates->addWidget(EdtMes);
+    dates->addSpacing(16);
+    dates->addWidget(label43);
+    dates->addWidget(EdtAno);
+    dates->addStretch();
+
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addLayout(m_details);
+    panelLayout->addWidget(label1);
+    panelLayout->addLayout(dates);
+    if (kind == Kind::Statement) {
+        ChkPosteriores = new QCheckBox(u"Incluir extratos posteriores ao Mês/Ano informados"_s, panel);
+        ChkPosteriores->setObjectName(u"ChkPosteriores"_s);
+        panelLayout->addWidget(ChkPosteriores);
+    }
+
+    BotCancelar = new QPushButton(u"Cancelar"_s, this);
+    BotCancelar->setObjectName(u"BotCancelar"_s);
+    BotOk = new QPushButton(u"OK"_s, this);
+    BotOk->setObjectName(u"BotOk"_s);
+    for (QPushButton* b : {BotCancelar, BotOk})
+        b->setAutoDefault(false);
+    connect(BotCancelar, &QPushButton::clicked, this, &StatementDialog::BotCancelarClick);
+    connect(BotOk, &QPushButton::clicked, this, &StatementDialog::BotOkClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BotCancelar);
+    buttons->addWidget(BotOk);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addLayout(buttons);
+    setMinimumWidth(480); // the caption fits the title bar
+
+    setTabOrder(EdtMes, EdtAno);
+    QWidget* last = EdtAno;
+    if (ChkPosteriores) {
+        setTabOrder(EdtAno, ChkPosteriores);
+        last = ChkPosteriores;
+    }
+    // Enter after the last field reaches OK before Cancelar.
+    setTabOrder(last, BotOk);
+    setTabOrder(BotOk, BotCancelar);
+}
+
+QLineEdit* StatementDialog::addReadOnlyField(const QString& labelName, const QString& labelText,
+                                             QLineEdit* edit, const QString& editName)
+{
+    auto* label = new QLabel(labelText, edit->parentWidget());
+    label->setObjectName(labelName);
+    edit->setObjectName(editName);
+    edit->setEnabled(false);
+    edit->setFrame(false);
+    m_details->addRow(label, edit);
+    return edit;
+}
+
+int StatementDialog::exec()
+{
+    if (!FormShow()) {
+        close();
+        return Rejected;
+    }
+    return FormDialog::exec();
+}
+
+void StatementDialog::showEvent(QShowEvent* event)
+{
+    FormDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+        EdtMes->setFocus();
+    }
+}
+
+bool StatementDialog::FormShow()
+{
+    ClearControls(this, {QString()});
+    return true;
+}
+
+void StatementDialog::BotCancelarClick()
+{
+    close();
+}
+
+bool StatementDialog::refuse(const QString& message, QWidget* field)
+{
+    msg::information(message);
+    field->setFocus();
+    return false;
+}
+
+bool StatementDialog::fieldsAccepted()
+{
+    const QString mes = EdtMes->text();
+    if (trimText(mes).isEmpty())
+        return refuse(u"Informe o Mês de referência."_s, EdtMes);
+    const std::optional<qint32> month = strToInt(mes);
+    if (!month)
+        return refuse(u"Mês deve ser um número inteiro."_s, EdtMes);
+    if (*month < 1 || *month > 12)
+        return refuse(u"O mês deve ser um número inteiro entre 1 e 12."_s, EdtMes);
+    const QString ano = EdtAno->text();
+    if (trimText(ano).isEmpty())
+        return refuse(u"Informe o Ano de referência."_s, EdtAno);
+    if (ano.size() < 4)
+        return refuse(u"Informe o Ano com 4 digitos."_s, EdtAno);
+    if (!strToInt(ano))
+        return refuse(u"O ano deve ser um número inteiro de 4 digitos."_s, EdtAno);
+    return true;
+}
+
+void StatementDialog::BotOkClick()
+{
+    if (!fieldsAccepted())
+        return;
+    const bool later = ChkPosteriores && ChkPosteriores->isChecked();
+    if (ChkPosteriores)
+        ChkPosteriores->setProperty("tag", later ? 1 : 0);
+    run(EdtMes->text(), EdtAno->text(), later ? u"1"_s : u"0"_s);
+    close();
+}
