@@ -14,10 +14,6 @@ void TFrmMenu::SintticodeComprasdaAssociaoporConveniado1Click() {}
 
 // The receipt, the cash report and the payroll file.
 
-void TFrmMenu::RelatriodeCaixaporData1Click() {}
-void TFrmMenu::ComprovanteVendaEstorno1Click() {}
-void TFrmMenu::ArquivodeExportaoparaFolhadePagamento1Click() {}
-
 // The lists.
 
 void TFrmMenu::Associados2Click() {}
