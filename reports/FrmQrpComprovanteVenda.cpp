@@ -40,7 +40,8 @@ const CopyLabel kLabels[] = {
     {u"LblDadosConveniada", u"LblDadosConveniada2", 27.3, 3.7, 92.6, 20.6, 10, false, kLeft, u"", true},
     {u"LblTituloTransacao", u"LblTituloTransacao2", 49.2, 4.0, 53.4, 4.5, 10, true, kLeft},
     {u"LblTranCodigo", u"LblTranCodigo2", 49.2, 59.5, 34.4, 4.5, 10, false, kLeft},
-    {u"QRLabel7", u"QRLabel15", 53.7, 4.0, 29.6, 4.5, 10, true, kLeft, u"AUTENTICAÇÃO:"},
+    // Fits its text: in the report font the caption is a little wider than 29.6 mm.
+    {u"QRLabel7", u"QRLabel15", 53.7, 4.0, 29.6, 4.5, 10, true, kLeft, u"AUTENTICAÇÃO:", false, true},
     {u"LblTranAutenticacao", u"LblTranAutenticacao2", 53.7, 59.5, 34.4, 4.5, 10, false, kLeft},
     {u"QRLabel8", u"QRLabel16", 58.2, 4.0, 30.0, 4.5, 10, true, kLeft, u"DATA/HORA:", false, true},
     {u"LblTranDataHora", u"LblTranDataHora2", 58.2, 59.5, 34.4, 4.5, 10, false, kLeft},

@@ -110,13 +110,14 @@ void TFrmQrpRelatorioCaixa::createDetail()
 {
     ReportFrame f(QuickRep1.addBand(BandKind::Detail, u"QRBand2"_s, 4.8));
     constexpr double top = 0.3;
-    f.label(u"LblTranCodigo"_s, {2.1, top, 7.9, 4.2}, 10);
+    // Numbers wider than their place print smaller, never cut.
+    f.label(u"LblTranCodigo"_s, {2.1, top, 7.9, 4.2}, 10).shrinkToFit = true;
     f.label(u"LblTranDatahora"_s, {10.8, top, 15.1, 4.2}, 10);
     f.label(u"LblPejuNome"_s, {27.0, top, 65.6, 3.4}, 8);
     f.label(u"LblAssoNome"_s, {93.4, top, 57.9, 3.4}, 8);
-    f.label(u"LblParcela"_s, {151.6, top, 5.0, 4.2}, 10, false, Qt::AlignHCenter);
+    f.label(u"LblParcela"_s, {151.6, top, 5.0, 4.2}, 10, false, Qt::AlignHCenter).shrinkToFit = true;
     f.label(u"LblTipo"_s, {156.9, top, 22.8, 3.4}, 8, false, Qt::AlignHCenter);
-    f.label(u"LblTranValor"_s, {180.2, top, 13.8, 4.2}, 10, false, Qt::AlignRight);
+    f.label(u"LblTranValor"_s, {180.2, top, 13.8, 4.2}, 10, false, Qt::AlignRight).shrinkToFit = true;
 }
 
 void TFrmQrpRelatorioCaixa::createPageFooter()

@@ -380,6 +380,14 @@ void TestCash::groupsPagesAndHeaders()
     QVERIFY(first.contains(u"00042 - JOSÉ"_s));
     QVERIFY(first.contains(u"15/12/2026 18:30:00"_s));
 
+    // A number too wide for its place prints whole, in a smaller size.
+    for (const qre::PageItem& item : prepared->pages[0].items) {
+        if (item.kind == qre::PageItem::Text && prepared->pages[0].textOf(item) == u"100001") {
+            QVERIFY(item.w <= 7.9 && item.w > 7.0);
+            QVERIFY(prepared->fonts[item.font].pointSize < 10.0);
+        }
+    }
+
     const QStringList second = pageTexts(prepared->pages[1]);
     QVERIFY(second.contains(u"99,00"_s) && second.contains(u"123.456.789.013"_s));
     QVERIFY(second.contains(u"100003"_s) && !second.contains(u"ESTORNO DE COMPRA"_s));
