@@ -332,7 +332,9 @@ void TestCash::dialogChecksTheDate()
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QCOMPARE(dialog->EdtData->Text(), u"  /  /    "_s);
     dialog->EdtData->setText(typed);
-    dialog->BotCancelar->setFocus();
+    // Elsewhere, to see the focus come back; a partly filled field keeps it anyway.
+    if (dialog->EdtData->isAcceptable())
+        dialog->BotCancelar->setFocus();
     dialog->BotOkClick();
     if (accepted) {
         QVERIFY(messages.texts().isEmpty());
