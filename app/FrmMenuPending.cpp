@@ -7,8 +7,4 @@
 
 // The receipt, the cash report and the payroll file.
 
-void TFrmMenu::RelatriodeCaixaporData1Click() {}
-void TFrmMenu::ComprovanteVendaEstorno1Click() {}
-void TFrmMenu::ArquivodeExportaoparaFolhadePagamento1Click() {}
-
 // The lists.

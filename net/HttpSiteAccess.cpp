@@ -102,6 +102,22 @@ void HttpSiteAccess::applyProxy()
 
 bool HttpSiteAccess::GetSite(const QString& suffix, QStringList& lines)
 {
+    if (!fetch(suffix))
+        return false;
+    lines = splitResponseLines(NMHTTP1.Body);
+    return true;
+}
+
+bool HttpSiteAccess::GetSiteBytes(const QString& suffix, QList<QByteArray>& lines)
+{
+    if (!fetch(suffix))
+        return false;
+    lines = splitResponseLineBytes(NMHTTP1.Body);
+    return true;
+}
+
+bool HttpSiteAccess::fetch(const QString& suffix)
+{
     m_session.FalhaHttp = false;
     applyProxy();
     const QString base = UrlServidor();
@@ -131,7 +147,6 @@ bool HttpSiteAccess::GetSite(const QString& suffix, QStringList& lines)
         msg::information(communicationMessage());
         return false;
     }
-    lines = splitResponseLines(NMHTTP1.Body);
     wait.close();
     return true;
 }

@@ -22,6 +22,7 @@ public:
     HttpSiteAccess& operator=(const HttpSiteAccess&) = delete;
 
     bool GetSite(const QString& suffix, QStringList& lines) override;
+    bool GetSiteBytes(const QString& suffix, QList<QByteArray>& lines) override;
 
     // "http://" + the server host of Qarn.ini + "/QarnServer/".
     static QString UrlServidor();
@@ -41,6 +42,8 @@ public:
 
 private:
     void applyProxy();
+    // The probe and the request; on true the answer's body is in NMHTTP1.Body.
+    bool fetch(const QString& suffix);
 
     Session& m_session;
     WaitIndicator* m_wait;

@@ -40,27 +40,20 @@ const char* find(const char* from, const char* to, char c)
     return at ? static_cast<const char*>(at) : to;
 }
 
-} // namespace
-
-QStringList splitResponseLines(QByteArrayView body)
+// Calls line(begin, end) for every line of the body, in order.
+template <typename LineFn> void forEachLine(QByteArrayView body, LineFn line)
 {
     const qsizetype nul = body.indexOf('\0');
     if (nul >= 0)
         body = body.first(nul);
-    if (body.isEmpty())
-        return {};
-    const auto& table = decodeTable();
     const char* p = body.data();
     const char* const end = p + body.size();
-
-    QStringList lines;
-    lines.reserve(std::count(p, end, '\n') + 1);
     while (p < end) {
         // Up to the next line feed, CRs break the text too; a CR right
         // before the line feed makes one break with it.
         const char* const lf = find(p, end, '\n');
         for (const char* cr = find(p, lf, '\r'); cr < lf; cr = find(p, lf, '\r')) {
-            appendLine(lines, p, cr, table);
+            line(p, cr);
             p = cr + 1;
             if (p == lf && lf < end)
                 ++p; // the CR LF pair is one break
@@ -69,8 +62,26 @@ QStringList splitResponseLines(QByteArrayView body)
         }
         if (p > lf || p == end)
             continue;
-        appendLine(lines, p, lf, table);
+        line(p, lf);
         p = lf < end ? lf + 1 : end;
     }
+}
+
+} // namespace
+
+QStringList splitResponseLines(QByteArrayView body)
+{
+    const auto& table = decodeTable();
+    QStringList lines;
+    lines.reserve(body.count('\n') + 1);
+    forEachLine(body, [&](const char* begin, const char* end) { appendLine(lines, begin, end, table); });
+    return lines;
+}
+
+QList<QByteArray> splitResponseLineBytes(QByteArrayView body)
+{
+    QList<QByteArray> lines;
+    forEachLine(body,
+                [&](const char* begin, const char* end) { lines.append(QByteArray(begin, end - begin)); });
     return lines;
 }

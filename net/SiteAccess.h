@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,4 +16,9 @@ public:
     // On false the operator has already been told why and `lines` is
     // untouched.
     virtual bool GetSite(const QString& suffix, QStringList& lines) = 0;
+
+    // The same request, the answer's lines kept as the server's bytes, for
+    // callers that pass the server's text on unchanged. By default the
+    // decoded lines encoded again, which gives every byte back.
+    virtual bool GetSiteBytes(const QString& suffix, QList<QByteArray>& lines);
 };

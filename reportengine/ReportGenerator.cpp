@@ -8,6 +8,7 @@ namespace qre {
 
 namespace {
 constexpr double kSlack = 1e-6; // mm; an exact fit fits
+constexpr double kSmallestShrunkPoints = 4.0;
 } // namespace
 
 ReportGenerator::ReportGenerator(Report& report, PreparedReport& out)
@@ -186,6 +187,15 @@ ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
     double widest = 0.0;
     for (const TextLine& line : laid.lines)
         widest = std::max(widest, line.widthMm);
+    if (label.shrinkToFit && !label.wordWrap && widest > label.rect.width() + kSlack) {
+        // Widths scale with the size: one step down to the size that fits.
+        font.pointSize = std::max(kSmallestShrunkPoints, 0.99 * font.pointSize * label.rect.width() / widest);
+        laid.font = m_measure.fontIndex(font, m_out);
+        laid.lines = m_measure.breakLines(laid.font, label.caption, 0.0);
+        widest = 0.0;
+        for (const TextLine& line : laid.lines)
+            widest = std::max(widest, line.widthMm);
+    }
     if (label.autoSize && !label.wordWrap) {
         if (label.alignment & Qt::AlignRight)
             laid.box.setLeft(label.rect.right() - widest);

@@ -37,6 +37,9 @@ struct Label {
     bool autoSize = false;
     bool wordWrap = false;    // break lines at blanks to fit the width
     bool autoStretch = false; // grow downwards (and the band with it) to show every line
+    // One line too wide for the width prints in a smaller size (down to
+    // 4 pt) instead of being cut: for numbers that must stay whole.
+    bool shrinkToFit = false;
     bool visible = true;
 };
 

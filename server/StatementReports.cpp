@@ -152,11 +152,16 @@ Reply synthetic(const Context& ctx)
         .bind(":last", first.addMonths(1).addDays(-1).toString(Qt::ISODate));
     const QString issued = br::date(ctx.issued.date()), period = br::monthYear(m, y);
     QList<QStringList> rows;
+    // The member's cells come in the payroll file's fixed widths (texts to
+    // the left, amounts to the right, never cut), so its lines stand under
+    // its column heading.
     while (s.step()) {
         rows.append({s.text(0), s.text(1), s.text(2), br::cnpj(s.text(3)), issued, period,
                      br::money(s.integer(11)), br::money(s.integer(12)), br::money(s.integer(13)),
-                     br::cpf(s.text(4)), s.text(5), s.text(6), s.text(7), br::money(s.integer(8)),
-                     br::money(s.integer(9)), br::money(s.integer(10))});
+                     br::cpf(s.text(4)).leftJustified(14), s.text(5).leftJustified(10),
+                     s.text(6).leftJustified(10), s.text(7).leftJustified(100),
+                     br::money(s.integer(8)).rightJustified(9), br::money(s.integer(9)).rightJustified(9),
+                     br::money(s.integer(10)).rightJustified(19)});
     }
     return rowsOrRefusal(16, rows, u"Não há associados no mês de referência informado."_s);
 }

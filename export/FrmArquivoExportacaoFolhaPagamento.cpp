@@ -1,0 +1,173 @@
+#include "export/FrmArquivoExportacaoFolhaPagamento.h"
+
+#include "export/PayrollFile.h"
+#include "net/QueryBuilder.h"
+#include "net/Session.h"
+#include "net/SiteAccess.h"
+#include "util/Conversions.h"
+#include "util/FormHelpers.h"
+#include "util/Messages.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+TFrmArquivoExportacaoFolhaPagamento::TFrmArquivoExportacaoFolhaPagamento(SiteAccess& site, Session& session,
+                                                                         QWidget* parent)
+    : FormDialog(parent)
+    , m_site(site)
+    , m_session(session)
+{
+    setObjectName(u"FrmArquivoExportacaoFolhaPagamento"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Arquivo de Exportação para Folha de Pagamento"_s);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(u"Panel1"_s);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* label1 = new QLabel(u"Informe o Mês e o Ano de referencia para geração do Arquivo."_s, panel);
+    label1->setObjectName(u"Label1"_s);
+    label1->setWordWrap(true);
+    auto* label30 = new QLabel(u"Mês"_s, panel);
+    label30->setObjectName(u"Label30"_s);
+    EdtMes = new QLineEdit(panel);
+    EdtMes->setObjectName(u"EdtMes"_s);
+    EdtMes->setMaxLength(2);
+    EdtMes->setFixedWidth(32);
+    auto* label43 = new QLabel(u"Ano:"_s, panel);
+    label43->setObjectName(u"Label43"_s);
+    EdtAno = new QLineEdit(panel);
+    EdtAno->setObjectName(u"EdtAno"_s);
+    EdtAno->setMaxLength(4);
+    EdtAno->setFixedWidth(48);
+    label30->setBuddy(EdtMes);
+    label43->setBuddy(EdtAno);
+
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(label30);
+    dates->addWidget(EdtMes);
+    dates->addSpacing(16);
+    dates->addWidget(label43);
+    dates->addWidget(EdtAno);
+    dates->addStretch();
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(label1);
+    panelLayout->addLayout(dates);
+
+    BotCancelar = new QPushButton(u"Cancelar"_s, this);
+    BotCancelar->setObjectName(u"BotCancelar"_s);
+    BotOk = new QPushButton(u"OK"_s, this);
+    BotOk->setObjectName(u"BotOk"_s);
+    for (QPushButton* b : {BotCancelar, BotOk})
+        b->setAutoDefault(false);
+    connect(BotCancelar, &QPushButton::clicked, this, &TFrmArquivoExportacaoFolhaPagamento::BotCancelarClick);
+    connect(BotOk, &QPushButton::clicked, this, &TFrmArquivoExportacaoFolhaPagamento::BotOkClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BotCancelar);
+    buttons->addWidget(BotOk);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addLayout(buttons);
+    setFixedWidth(360);
+
+    setTabOrder(EdtMes, EdtAno);
+    setTabOrder(EdtAno, BotOk);
+    setTabOrder(BotOk, BotCancelar);
+}
+
+void TFrmArquivoExportacaoFolhaPagamento::showEvent(QShowEvent* event)
+{
+    FormDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+        EdtMes->setFocus();
+    }
+}
+
+void TFrmArquivoExportacaoFolhaPagamento::FormShow()
+{
+    ClearControls(this, {});
+}
+
+void TFrmArquivoExportacaoFolhaPagamento::BotCancelarClick()
+{
+    close();
+}
+
+bool TFrmArquivoExportacaoFolhaPagamento::refuse(const QString& message, QWidget* field)
+{
+    msg::information(message);
+    field->setFocus();
+    return false;
+}
+
+bool TFrmArquivoExportacaoFolhaPagamento::fieldsAccepted()
+{
+    const QString mes = EdtMes->text();
+    if (trimText(mes).isEmpty())
+        return refuse(u"Informe o Mês de referência."_s, EdtMes);
+    const std::optional<qint32> month = strToInt(mes);
+    if (!month)
+        return refuse(u"Mês deve ser um número inteiro."_s, EdtMes);
+    if (*month < 1 || *month > 12)
+        return refuse(u"O mês deve ser um número inteiro entre 1 e 12."_s, EdtMes);
+    const QString ano = EdtAno->text();
+    if (trimText(ano).isEmpty())
+        return refuse(u"Informe o Ano de referência."_s, EdtAno);
+    if (ano.size() < 4)
+        return refuse(u"Informe o Ano com 4 digitos."_s, EdtAno);
+    if (!strToInt(ano))
+        return refuse(u"O ano deve ser um número inteiro de 4 digitos."_s, EdtAno);
+    return true;
+}
+
+bool TFrmArquivoExportacaoFolhaPagamento::fetch()
+{
+    const QString query = QueryBuilder(u"GerarRelatorio.php"_s)
+                              .add(u"TserCodigo", kReportCode)
+                              .add(u"Mes", EdtMes->text())
+                              .add(u"Ano", EdtAno->text())
+                              .add(u"PrseCodigo", m_session.PrseCodigo)
+                              .add(u"PejuCodigo", m_session.PejuCodigo)
+                              .toString();
+    // The cells go to the file as the server sent them: kept as bytes.
+    QList<QByteArray> lines;
+    if (!m_site.GetSiteBytes(query, lines))
+        return false;
+    const PayrollAnswer answer = PayrollAnswer::load(lines, GrdRel);
+    if (answer.status != PayrollAnswer::Status::Loaded) {
+        msg::information(answer.message);
+        return false;
+    }
+    return true;
+}
+
+void TFrmArquivoExportacaoFolhaPagamento::BotOkClick()
+{
+    if (!fieldsAccepted() || !fetch())
+        return;
+    const QString path =
+        QDir(PayrollFile::exportFolder()).filePath(PayrollFile::fileName(EdtMes->text(), EdtAno->text()));
+    const QString shown = QDir::toNativeSeparators(path);
+    QString error;
+    if (!PayrollFile::write(path, PayrollFile::content(PayrollFile::lines(GrdRel)), &error)) {
+        msg::error(u"Não foi possível gravar o arquivo "_s + shown + u":\n"_s + error);
+        return;
+    }
+    msg::information(u"Arquivo Gerado com o nome "_s + shown);
+    close();
+}
