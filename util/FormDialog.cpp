@@ -1,8 +1,8 @@
 #include "util/FormDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QAbstractButton>
 
 bool isEnterKey(const QKeyEvent* event)
 {
