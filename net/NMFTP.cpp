@@ -164,8 +164,8 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
         const quint16 port = data.LocalPort();
         QString address = LocalIp();
         address.replace(u'.', u',');
-        const QString portCommand = u"PORT "_s + address + u',' + QString::number(port >> 8) + u',' +
-                                    QString::number(port & 0xFF);
+        const QString portCommand =
+            u"PORT "_s + address + u',' + QString::number(port >> 8) + u',' + QString::number(port & 0xFF);
         command(cp1252::encode(portCommand));
         if (refusal(ReplyCode()) || ReplyCode() > 300)
             refuse();

@@ -47,11 +47,11 @@ public:
     QString UserID;
     QString Password;
 
-    std::function<void()> OnConnect;          // after a successful log-in
-    std::function<void(int kind)> OnSuccess;  // kUpload, kCommand
+    std::function<void()> OnConnect;              // after a successful log-in
+    std::function<void(int kind)> OnSuccess;      // kUpload, kCommand
     std::function<void(bool& handled)> OnFailure; // an Upload() failed; handled keeps it quiet
-    std::function<void()> OnTransactionStart; // the data connection is there
-    std::function<void()> OnTransactionStop;  // the file's bytes are sent
+    std::function<void()> OnTransactionStart;     // the data connection is there
+    std::function<void()> OnTransactionStop;      // the file's bytes are sent
 
     // Logs in; does nothing when connected. A refused log-in fires
     // OnConnectionFailed; any failure leaves the connection closed.

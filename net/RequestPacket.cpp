@@ -82,8 +82,8 @@ bool writePacket(const QString& path, const QString& text, QString& error)
 
 bool isConfirmation(const QString& line)
 {
-    return line.left(35) == u"Iniciando Execução de Venda Crédito"_s || line.left(15) == u"Compra efetuada"_s ||
-           line.left(16) == u"Estorno efetuado"_s;
+    return line.left(35) == u"Iniciando Execução de Venda Crédito"_s ||
+           line.left(15) == u"Compra efetuada"_s || line.left(16) == u"Estorno efetuado"_s;
 }
 
 } // namespace

@@ -9,7 +9,7 @@ FtpServerProcess::FtpServerProcess(const QString& root, bool readOnly)
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     QStringList arguments{QStringLiteral(QARN_DEMO_FTP_SCRIPT), u"--root"_s, root, u"--port"_s, u"0"_s,
-                          u"--auth-failed-timeout"_s, u"0"_s};
+                          u"--auth-failed-timeout"_s,           u"0"_s};
     if (readOnly)
         arguments << u"--read-only"_s;
     // Debian's own interpreter, where python3-pyftpdlib is installed.

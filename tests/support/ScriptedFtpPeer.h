@@ -18,9 +18,10 @@ public:
         QByteArray greeting = "220 Scripted peer ready.\r\n";
         // Replies by command verb (upper case); a verb not listed gets
         // "200 OK.". QUIT closes the connection after its reply.
-        QHash<QByteArray, QByteArray> replies{
-            {"USER", "331 Password required.\r\n"}, {"PASS", "230 Logged in.\r\n"},
-            {"STOR", "150 Opening data connection.\r\n"}, {"QUIT", "221 Goodbye.\r\n"}};
+        QHash<QByteArray, QByteArray> replies{{"USER", "331 Password required.\r\n"},
+                                              {"PASS", "230 Logged in.\r\n"},
+                                              {"STOR", "150 Opening data connection.\r\n"},
+                                              {"QUIT", "221 Goodbye.\r\n"}};
         bool connectBack = true; // after the STOR reply, connect to the PORT address
         QByteArray finalReply = "226 Transfer complete.\r\n";
         QByteArray silentOn; // a verb the peer never answers (the connection stays open)
