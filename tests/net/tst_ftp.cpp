@@ -94,23 +94,26 @@ private slots:
         QTest::addColumn<QByteArray>("firstLine");
         QTest::addColumn<int>("lines");
         QTest::newRow("one line") << QByteArray("220 Ready\r\n") << -1 << 220 << QByteArray("220 Ready") << 1;
-        QTest::newRow("one line ended by LF alone") << QByteArray("331 Pass\n") << -1 << 331 << QByteArray("331 Pass") << 1;
-        QTest::newRow("several lines with dashes") << QByteArray("230-Welcome\r\n230-Rules\r\n230 Done\r\n") << -1
-                                                   << 230 << QByteArray("230-Welcome") << 3;
+        QTest::newRow("one line ended by LF alone")
+            << QByteArray("331 Pass\n") << -1 << 331 << QByteArray("331 Pass") << 1;
+        QTest::newRow("several lines with dashes") << QByteArray("230-Welcome\r\n230-Rules\r\n230 Done\r\n")
+                                                   << -1 << 230 << QByteArray("230-Welcome") << 3;
         QTest::newRow("lines without a code in between")
             << QByteArray("220-Banner\r\nno code here\r\n  indented\r\n\r\n220 Ready\r\n") << -1 << 220
             << QByteArray("220-Banner") << 5;
         QTest::newRow("another code inside does not end it")
             << QByteArray("211-Status\r\n200 inner\r\n211-still\r\n211 End\r\n") << -1 << 211
             << QByteArray("211-Status") << 4;
-        QTest::newRow("last line only the code") << QByteArray("226-a\r\n226\r\n") << -1 << 226 << QByteArray("226-a") << 2;
-        QTest::newRow("the next reply is left") << QByteArray("220 Ready\r\n331 Pass\r\n") << 11 << 220
-                                                << QByteArray("220 Ready") << 1;
-        QTest::newRow("several lines not ended yet") << QByteArray("220-a\r\nb\r\n220-c\r\n") << 0 << 0 << QByteArray() << 0;
+        QTest::newRow("last line only the code")
+            << QByteArray("226-a\r\n226\r\n") << -1 << 226 << QByteArray("226-a") << 2;
+        QTest::newRow("the next reply is left")
+            << QByteArray("220 Ready\r\n331 Pass\r\n") << 11 << 220 << QByteArray("220 Ready") << 1;
+        QTest::newRow("several lines not ended yet")
+            << QByteArray("220-a\r\nb\r\n220-c\r\n") << 0 << 0 << QByteArray() << 0;
         QTest::newRow("no line feed yet") << QByteArray("220 Rea") << 0 << 0 << QByteArray() << 0;
         QTest::newRow("no code") << QByteArray("hello\r\n") << -1 << 0 << QByteArray("hello") << 1;
-        QTest::newRow("a dash without a code is one line") << QByteArray("ab-c\r\nx\r\n") << 6 << 0
-                                                           << QByteArray("ab-c") << 1;
+        QTest::newRow("a dash without a code is one line")
+            << QByteArray("ab-c\r\nx\r\n") << 6 << 0 << QByteArray("ab-c") << 1;
     }
     void reading()
     {
@@ -194,14 +197,17 @@ private slots:
         QTest::newRow("greeting 421") << QByteArray("greeting") << QByteArray("421 Too many users.") << false;
         QTest::newRow("USER refused") << QByteArray("USER") << QByteArray("530 Not this user.") << false;
         QTest::newRow("PASS refused") << QByteArray("PASS") << QByteArray("530 Login incorrect.") << false;
-        QTest::newRow("TYPE refused") << QByteArray("TYPE") << QByteArray("504 Type not implemented.") << false;
+        QTest::newRow("TYPE refused")
+            << QByteArray("TYPE") << QByteArray("504 Type not implemented.") << false;
         QTest::newRow("reply without a code") << QByteArray("USER") << QByteArray("ok then") << false;
-        QTest::newRow("PORT refused") << QByteArray("PORT") << QByteArray("500 Illegal PORT command.") << true;
-        QTest::newRow("STOR refused") << QByteArray("STOR") << QByteArray("553 Could not create file.") << true;
-        QTest::newRow("final reply 426") << QByteArray("final") << QByteArray("426 Connection closed; transfer aborted.")
-                                         << true;
-        QTest::newRow("final reply 552") << QByteArray("final") << QByteArray("552 Exceeded storage allocation.")
-                                         << true;
+        QTest::newRow("PORT refused")
+            << QByteArray("PORT") << QByteArray("500 Illegal PORT command.") << true;
+        QTest::newRow("STOR refused")
+            << QByteArray("STOR") << QByteArray("553 Could not create file.") << true;
+        QTest::newRow("final reply 426")
+            << QByteArray("final") << QByteArray("426 Connection closed; transfer aborted.") << true;
+        QTest::newRow("final reply 552")
+            << QByteArray("final") << QByteArray("552 Exceeded storage allocation.") << true;
     }
     void refusals()
     {
@@ -248,12 +254,12 @@ private slots:
         QTest::addColumn<bool>("connectBack");
         QTest::addColumn<QByteArray>("finalReply");
         QTest::addColumn<QString>("message");
-        QTest::newRow("never connects back") << QByteArray() << false << QByteArray("226 Done.\r\n")
-                                             << u"Accepting Canceled"_s;
-        QTest::newRow("silent after USER") << QByteArray("USER") << true << QByteArray("226 Done.\r\n")
-                                           << u"Socket readln aborted"_s;
-        QTest::newRow("silent after PORT") << QByteArray("PORT") << true << QByteArray("226 Done.\r\n")
-                                           << u"Socket readln aborted"_s;
+        QTest::newRow("never connects back")
+            << QByteArray() << false << QByteArray("226 Done.\r\n") << u"Accepting Canceled"_s;
+        QTest::newRow("silent after USER")
+            << QByteArray("USER") << true << QByteArray("226 Done.\r\n") << u"Socket readln aborted"_s;
+        QTest::newRow("silent after PORT")
+            << QByteArray("PORT") << true << QByteArray("226 Done.\r\n") << u"Socket readln aborted"_s;
         QTest::newRow("no final reply") << QByteArray() << true << QByteArray() << u"Socket readln aborted"_s;
     }
     void waitsEndWithinTheTimeOut()
@@ -405,7 +411,8 @@ private slots:
         const QString local = writeFile(m_dir.filePath(u"upload-source.sql"_s), bytes);
         FtpUploader uploader;
         QVERIFY(uploader.UploadFile(local, remoteName));
-        const QString stored = QDir(m_root).filePath(remoteName.isEmpty() ? u"upload-source.sql"_s : remoteName);
+        const QString stored =
+            QDir(m_root).filePath(remoteName.isEmpty() ? u"upload-source.sql"_s : remoteName);
         // TYPE A: the server may turn CR LF into LF.
         const QByteArray arrived = readFile(stored);
         QCOMPARE(arrived.size(), lf(bytes).size());
