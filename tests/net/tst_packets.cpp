@@ -60,7 +60,8 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("packet");
         QTest::newRow("edit and ticked check box")
-            << u"example"_s << u"teste"_s << kHead + u"@soli_descricao=\"teste\",@EdtValor='10',@ChkAtivo=1"_s;
+            << u"example"_s << u"teste"_s
+            << kHead + u"@soli_descricao=\"teste\",@EdtValor='10',@ChkAtivo=1"_s;
         QTest::newRow("a control with Tag 1 is left out")
             << u"tagged"_s << u"teste"_s << kHead + u"@soli_descricao=\"teste\",@EdtValor='10',@ChkAtivo=1"_s;
         QTest::newRow("three blanks become one")
@@ -113,7 +114,8 @@ private slots:
         QTest::newRow("sale confirmed: nothing shown")
             << issued << u"ok"_s << QStringList{u"Compra efetuada. Transação 100"_s} << QStringList() << true;
         QTest::newRow("reversal confirmed")
-            << issued << u"ok"_s << QStringList{u"Estorno efetuado. Transação 100"_s} << QStringList() << true;
+            << issued << u"ok"_s << QStringList{u"Estorno efetuado. Transação 100"_s} << QStringList()
+            << true;
         QTest::newRow("sale started")
             << issued << u"ok"_s << QStringList{u"Iniciando Execução de Venda Crédito no servidor"_s}
             << QStringList() << true;
@@ -121,7 +123,8 @@ private slots:
             << issued << u"ok"_s << QStringList{u"Erro ao executar o pacote X: motivo"_s, u"linha 2"_s}
             << QStringList{u"Erro ao executar o pacote X: motivo\nlinha 2"_s} << true;
         QTest::newRow("confirmation in other letter case is shown")
-            << issued << u"ok"_s << QStringList{u"compra efetuada"_s} << QStringList{u"compra efetuada"_s} << true;
+            << issued << u"ok"_s << QStringList{u"compra efetuada"_s} << QStringList{u"compra efetuada"_s}
+            << true;
         QTest::newRow("empty execution answer")
             << issued << u"ok"_s << QStringList() << QStringList{u"Resposta inválida do servidor."_s} << true;
         QTest::newRow("server gives no name")
@@ -132,11 +135,14 @@ private slots:
             << QStringList{u"Resposta inválida do servidor."_s} << false;
         QTest::newRow("no name after ok") << QStringList{u"ok"_s} << u"ok"_s << QStringList()
                                           << QStringList{u"Resposta inválida do servidor."_s} << false;
-        QTest::newRow("upload not confirmed") << issued << u"false"_s << QStringList() << QStringList{comm} << false;
+        QTest::newRow("upload not confirmed")
+            << issued << u"false"_s << QStringList() << QStringList{comm} << false;
         QTest::newRow("upload refused by the server")
-            << issued << u"ftp"_s << QStringList() << QStringList{comm + u"\n\n550 Permission denied."_s} << false;
+            << issued << u"ftp"_s << QStringList() << QStringList{comm + u"\n\n550 Permission denied."_s}
+            << false;
         QTest::newRow("socket failure during the upload")
-            << issued << u"socket"_s << QStringList() << QStringList{comm + u"\n\nAccepting Canceled"_s} << false;
+            << issued << u"socket"_s << QStringList() << QStringList{comm + u"\n\nAccepting Canceled"_s}
+            << false;
     }
     void submission()
     {

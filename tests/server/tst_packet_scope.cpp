@@ -22,10 +22,10 @@ struct Card {
     QString peju;
 };
 
-const Card kAdmin{u"123.456.789.012"_s, u"123456"_s, u"00001"_s};     // the provider's own entity
-const Card kReadOnly{u"987.654.321.000"_s, u"654321"_s, u"00001"_s};  // profile CONSULTA
-const Card kPayroll{u"555.444.333.222"_s, u"rh2026"_s, u"00010"_s};   // RH EMPRESA of company 00010
-const Card kCashier{u"444.444.444.010"_s, u"caixa1"_s, u"00010"_s};   // added below: sells for 00010
+const Card kAdmin{u"123.456.789.012"_s, u"123456"_s, u"00001"_s};    // the provider's own entity
+const Card kReadOnly{u"987.654.321.000"_s, u"654321"_s, u"00001"_s}; // profile CONSULTA
+const Card kPayroll{u"555.444.333.222"_s, u"rh2026"_s, u"00010"_s};  // RH EMPRESA of company 00010
+const Card kCashier{u"444.444.444.010"_s, u"caixa1"_s, u"00010"_s};  // added below: sells for 00010
 
 QString digestOf(const QString& password)
 {
@@ -47,9 +47,9 @@ class TestPacketScope : public QObject {
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<demo::DemoService> m_service;
-    QHash<QString, QString> m_cards;        // company -> a credit card of one of its members
-    QHash<QString, QString> m_merchants;    // company -> a merchant with an agreement
-    QHash<QString, QStringList> m_sales;    // company -> sales not reversed
+    QHash<QString, QString> m_cards;     // company -> a credit card of one of its members
+    QHash<QString, QString> m_merchants; // company -> a merchant with an agreement
+    QHash<QString, QStringList> m_sales; // company -> sales not reversed
 
     QStringList get(const QString& pathAndQuery, const Card& card)
     {
@@ -57,8 +57,8 @@ private:
         const qsizetype question = target.indexOf('?');
         const QByteArray path = "/QarnServer/" + target.left(question);
         const QString cookie = u"EdtCaopNumeroSenha="_s + card.number + digestOf(card.password);
-        const demo::Reply reply =
-            m_service->handle(path.toStdString(), target.mid(question + 1).toStdString(), cookie.toStdString());
+        const demo::Reply reply = m_service->handle(
+            path.toStdString(), target.mid(question + 1).toStdString(), cookie.toStdString());
         QStringList lines = cp1252::decode(reply.body).split(u"\r\n"_s);
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
@@ -94,7 +94,8 @@ private:
         m_merchants.insert(company, s.text(1));
         demo::SqlStatement t = db.prepare(
             "SELECT t.tran_codigo FROM transacao t JOIN associado a ON a.prse_codigo = t.prse_codigo"
-            " AND a.asso_sequencial = t.asso_sequencial WHERE t.estorno_data_hora IS NULL AND a.peju_codigo = ?1"
+            " AND a.asso_sequencial = t.asso_sequencial WHERE t.estorno_data_hora IS NULL AND a.peju_codigo "
+            "= ?1"
             " ORDER BY t.tran_codigo LIMIT 3");
         t.bind(1, company);
         while (t.step())
@@ -116,8 +117,9 @@ private slots:
         // A cashier of company 00010: a profile granted the sale command.
         db.exec("INSERT INTO perfil VALUES (90, 'CAIXA EMPRESA');"
                 "INSERT INTO permissao VALUES (90, 1, 'ComprovanteVendaEstorno1');");
-        demo::SqlStatement add = db.prepare("INSERT INTO cartao_operacao VALUES"
-                                            " (?1, '001', '00010', ?2, 90, 1, NULL, 'CAIXA', '00000000000', 'CAIXA')");
+        demo::SqlStatement add =
+            db.prepare("INSERT INTO cartao_operacao VALUES"
+                       " (?1, '001', '00010', ?2, 90, 1, NULL, 'CAIXA', '00000000000', 'CAIXA')");
         add.bind(1, digits(kCashier.number)).bind(2, digestOf(kCashier.password));
         add.step();
         pick(db, u"00010"_s);
@@ -129,12 +131,13 @@ private slots:
         QTest::addColumn<Card>("card");
         QTest::addColumn<QString>("procedure");
         QTest::addColumn<QString>("company"); // whose member, card or sale
-        QTest::addColumn<int>("sale");         // which of the company's sales to reverse
-        QTest::addColumn<QString>("head");     // empty: the card's own codes
-        QTest::addColumn<QString>("answer");   // the answer's beginning
+        QTest::addColumn<int>("sale");        // which of the company's sales to reverse
+        QTest::addColumn<QString>("head");    // empty: the card's own codes
+        QTest::addColumn<QString>("answer");  // the answer's beginning
 
         const QString sale = u"sp_venda_credito"_s, reversal = u"sp_estorno_venda"_s;
-        const QString notGranted = u"Erro ao executar o pacote NAME: O perfil %1 não tem permissão para vendas e estornos."_s;
+        const QString notGranted =
+            u"Erro ao executar o pacote NAME: O perfil %1 não tem permissão para vendas e estornos."_s;
         QTest::newRow("provider's card sells for any company")
             << kAdmin << sale << u"00011"_s << 0 << QString() << u"Compra efetuada"_s;
         QTest::newRow("provider's card reverses for any company")
