@@ -48,7 +48,8 @@ private slots:
             "SELECT k.cacr_numero, MIN(c.peju_codigo_conveniado) FROM cartao_credito k"
             " JOIN associado a ON a.prse_codigo = k.prse_codigo AND a.asso_sequencial = k.asso_sequencial"
             " JOIN convenio c ON c.prse_codigo = a.prse_codigo AND c.peju_codigo_cliente = a.peju_codigo"
-            " WHERE k.situacao = 1 AND a.recisao IS NULL GROUP BY k.cacr_numero ORDER BY k.cacr_numero LIMIT 1");
+            " WHERE k.situacao = 1 AND a.recisao IS NULL GROUP BY k.cacr_numero ORDER BY k.cacr_numero LIMIT "
+            "1");
         QVERIFY(s.step());
         m_card = demo::br::creditCard(s.text(0));
         m_merchant = s.text(1);
@@ -127,7 +128,8 @@ private slots:
         MessageRecorder messages;
         m_menu->Solicitar(u"sp_x"_s, u"teste"_s, &form);
         settings::iniFile().write(u"Servidor"_s, u"PortaFtp"_s, QString::number(m_ftp->port()));
-        QCOMPARE(messages.texts(), QStringList{u"Problema na comunicação, tente novamente\n\nConnection Failed"_s});
+        QCOMPARE(messages.texts(),
+                 QStringList{u"Problema na comunicação, tente novamente\n\nConnection Failed"_s});
         QCOMPARE(QDir(localPackets()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,9 +34,11 @@ template <typename E, typename F> QString raised(F&& f)
 {
     try {
         f();
-    } catch (const E& e) {
-        return e.message();
     } catch (const Exception& e) {
+        if constexpr (std::is_same_v<E, Exception>)
+            return e.message();
+        else if (dynamic_cast<const E*>(&e) != nullptr)
+            return e.message();
         return u"(other: "_s + e.message() + u')';
     }
     return u"(none)"_s;
