@@ -76,7 +76,8 @@ void TestNginx::initTestCase()
     file.write(config);
     file.close();
     m_nginx.setProcessChannelMode(QProcess::MergedChannels);
-    m_nginx.start(binary, {u"-p"_s, m_dir.path(), u"-c"_s, file.fileName(), u"-e"_s, m_dir.filePath(u"error.log"_s)});
+    m_nginx.start(binary,
+                  {u"-p"_s, m_dir.path(), u"-c"_s, file.fileName(), u"-e"_s, m_dir.filePath(u"error.log"_s)});
     QVERIFY(m_nginx.waitForStarted());
     bool up = false;
     for (int i = 0; i < 100 && !up; ++i) {
@@ -116,15 +117,17 @@ void TestNginx::redirects_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("lastLogLine"); // what nginx logged for the last request
     QTest::addColumn<QByteArray>("body");     // empty: a failure after the bounded repeats
-    QTest::newRow("relative location") << u"/QarnServer/dir/rel"_s
-                                       << u"GET /QarnServer/dir/a HTTP/1.0|EdtCaopNumeroSenha=X"_s
-                                       << QByteArray("chegou");
+    QTest::newRow("relative location")
+        << u"/QarnServer/dir/rel"_s << u"GET /QarnServer/dir/a HTTP/1.0|EdtCaopNumeroSenha=X"_s
+        << QByteArray("chegou");
     QTest::newRow("cookie set by the redirect")
-        << u"/QarnServer/cookie"_s << u"GET /QarnServer/b HTTP/1.0|EdtCaopNumeroSenha=X; sid=1"_s << QByteArray("b");
+        << u"/QarnServer/cookie"_s << u"GET /QarnServer/b HTTP/1.0|EdtCaopNumeroSenha=X; sid=1"_s
+        << QByteArray("b");
     QTest::newRow("blank in the location")
-        << u"/QarnServer/blank"_s << u"GET /QarnServer/b?x=a%20b HTTP/1.0|EdtCaopNumeroSenha=X"_s << QByteArray("b");
-    QTest::newRow("redirect to itself") << u"/QarnServer/loop"_s
-                                        << u"GET /QarnServer/loop HTTP/1.0|EdtCaopNumeroSenha=X"_s << QByteArray();
+        << u"/QarnServer/blank"_s << u"GET /QarnServer/b?x=a%20b HTTP/1.0|EdtCaopNumeroSenha=X"_s
+        << QByteArray("b");
+    QTest::newRow("redirect to itself")
+        << u"/QarnServer/loop"_s << u"GET /QarnServer/loop HTTP/1.0|EdtCaopNumeroSenha=X"_s << QByteArray();
 }
 
 void TestNginx::redirects()
