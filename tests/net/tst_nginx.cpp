@@ -142,12 +142,12 @@ void TestNginx::redirects()
     http.OnFailure = [&](int) { ++failures; };
     http.HeaderInfo.Cookie = u"EdtCaopNumeroSenha=X"_s;
     http.Get(u"http://127.0.0.1:"_s + QString::number(m_port) + path);
-    QStringList log;
-    QTRY_VERIFY((log = accessLog()).size() > before);
-    QCOMPARE(log.last(), lastLogLine);
+    // nginx logs a request once it has answered it: wait for every line.
+    const qsizetype requests = body.isEmpty() ? TNMHTTP::kMaxRepeats + 1 : 2;
+    QTRY_COMPARE(accessLog().size() - before, requests);
+    QCOMPARE(accessLog().last(), lastLogLine);
     if (body.isEmpty()) {
         QCOMPARE(failures, 1);
-        QCOMPARE(log.size() - before, TNMHTTP::kMaxRepeats + 1);
     } else {
         QCOMPARE(successes, 1);
         QCOMPARE(http.Body, body);
