@@ -3,8 +3,11 @@
 #include "reportengine/QrpFile.h"
 #include "reportengine/TextMeasure.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,8 +54,8 @@ double drawnWidthMm(const PreparedReport& report, double logicalDpi, double zoom
 {
     const double dotsPerMm = zoom * logicalDpi / 25.4;
     const QSizeF paper = report.pages.at(0).paperMm;
-    QImage image(qCeil(paper.width() * dotsPerMm * pixelRatio), qCeil(paper.height() * dotsPerMm * pixelRatio),
-                 QImage::Format_RGB32);
+    QImage image(qCeil(paper.width() * dotsPerMm * pixelRatio),
+                 qCeil(paper.height() * dotsPerMm * pixelRatio), QImage::Format_RGB32);
     image.setDevicePixelRatio(pixelRatio);
     image.setDotsPerMeterX(qRound(logicalDpi * pixelRatio / 0.0254));
     image.setDotsPerMeterY(qRound(logicalDpi * pixelRatio / 0.0254));
@@ -67,6 +70,19 @@ double drawnWidthMm(const PreparedReport& report, double logicalDpi, double zoom
     return (right - left) / (dotsPerMm * pixelRatio);
 }
 
+// Peak resident memory of this process so far, in MiB.
+double peakMiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestPreview : public QObject {
@@ -74,6 +90,7 @@ class TestPreview : public QObject {
 private slots:
     void drawnWidthEqualsMeasuredWidth_data();
     void drawnWidthEqualsMeasuredWidth();
+    void pictureBombIsRefused();
 };
 
 void TestPreview::drawnWidthEqualsMeasuredWidth_data()
@@ -111,6 +128,43 @@ void TestPreview::drawnWidthEqualsMeasuredWidth()
              qPrintable(u"drawn %1 mm, measured %2 mm (%3 %)"_s.arg(drawn, 0, 'f', 2)
                             .arg(reference, 0, 'f', 2)
                             .arg((drawn / reference - 1) * 100, 0, 'f', 2)));
+}
+
+void TestPreview::pictureBombIsRefused()
+{
+    // Four 8000 x 4000 pictures: a few kilobytes of PNG, 512 MiB decoded.
+    QImage huge(8000, 4000, QImage::Format_Mono);
+    huge.fill(0);
+    PreparedReport bomb;
+    for (int i = 0; i < 4; ++i)
+        bomb.images.append(huge);
+    PreparedPage page;
+    page.paperMm = QSizeF(210, 297);
+    bomb.pages.append(page);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"bomba.QRP"_s);
+    QVERIFY(saveQrp(bomb, path));
+    QCOMPARE_LT(QFileInfo(path).size(), 1'000'000);
+    huge = QImage();
+    bomb = PreparedReport();
+
+    const double before = peakMiB();
+    PreparedReport out;
+    QString message;
+    QCOMPARE(loadQrp(path, out, &message), QrpError::Damaged);
+    QCOMPARE(message, u"The file \"%1\" is not a saved report, or it is damaged."_s.arg(path));
+    QVERIFY(out.pages.isEmpty());
+    QCOMPARE_LT(peakMiB() - before, 16.0);
+
+    // One picture of the same size is within the bound and loads.
+    PreparedReport one;
+    one.images.append(QImage(8000, 4000, QImage::Format_Mono));
+    one.images.first().fill(1);
+    one.pages.append(page);
+    QVERIFY(saveQrp(one, path));
+    QCOMPARE(loadQrp(path, out), QrpError::None);
+    QCOMPARE(out.images.size(), 1);
+    QCOMPARE(out.images.first().size(), QSize(8000, 4000));
 }
 
 QTEST_MAIN(TestPreview)
