@@ -135,7 +135,7 @@ QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
     return image;
 }
 
-bool writePdf(const PreparedReport& report, const QString& path, QString* error)
+bool writePdf(const PreparedReport& report, const QString& path, QString* error, const Progress& progress)
 {
     if (report.pages.isEmpty()) {
         if (error)
@@ -166,6 +166,13 @@ bool writePdf(const PreparedReport& report, const QString& path, QString* error)
                 writer.newPage();
             }
             paintPage(painter, report, i, dotsPerMm);
+            if (progress && !progress(i + 1)) {
+                painter.end();
+                file.cancelWriting();
+                if (error)
+                    *error = u"Cancelled"_s;
+                return false;
+            }
         }
         painter.end();
     }
