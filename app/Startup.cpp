@@ -2,7 +2,9 @@
 
 #include "app/FrmLoginOperador.h"
 #include "app/FrmMenu.h"
+#include "config/Settings.h"
 #include "net/EventPump.h"
+#include "reportengine/PreviewDialog.h"
 
 #include <QApplication>
 
@@ -14,6 +16,11 @@ bool Startup::run()
     // While a request waits, windows paint and timers fire, but no key or
     // click can start a second request.
     net::setEventPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+
+    // The report preview remembers its folder and its panels in Qarn.ini.
+    qre::PreviewDialog::setSettings(
+        {[](const QString& key) { return settings::previewValue(key); },
+         [](const QString& key, const QString& value) { settings::writePreviewValue(key, value); }});
 
     m_menu = std::make_unique<TFrmMenu>();
     auto* login = new TFrmLoginOperador(m_menu.get());

@@ -9,7 +9,8 @@ namespace {
 QString csvCell(const QString& cell)
 {
     const bool quote = cell.contains(u';') || cell.contains(u'"') || cell.contains(u'\n') ||
-                       cell.contains(u'\r') || (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()));
+                       cell.contains(u'\r') ||
+                       (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()));
     if (!quote)
         return cell;
     QString quoted = cell;

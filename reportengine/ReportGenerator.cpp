@@ -202,13 +202,26 @@ ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
     if (!label.visible || label.caption.isEmpty())
         return laid;
     const FontSpec& fallback = m_report.page.defaultFont;
+    FontSpec wanted = label.font;
+    if (wanted.family.isEmpty())
+        wanted.family = fallback.family;
+    if (wanted.pointSize <= 0)
+        wanted.pointSize = fallback.pointSize > 0 ? fallback.pointSize : 10.0;
+    // Every row asks for the same few fonts.
     PreparedFont font;
-    font.family = installedFamily(label.font.family.isEmpty() ? fallback.family : label.font.family);
-    font.pointSize = label.font.pointSize > 0 ? label.font.pointSize
-                                              : (fallback.pointSize > 0 ? fallback.pointSize : 10.0);
-    font.bold = label.font.bold;
-    font.italic = label.font.italic;
-    laid.font = m_measure.fontIndex(font, *m_out);
+    const auto known = std::find_if(m_fontCache.cbegin(), m_fontCache.cend(),
+                                    [&wanted](const auto& entry) { return entry.first == wanted; });
+    if (known != m_fontCache.cend()) {
+        laid.font = known->second;
+        font = m_out->fonts.at(laid.font);
+    } else {
+        font.family = installedFamily(wanted.family);
+        font.pointSize = wanted.pointSize;
+        font.bold = wanted.bold;
+        font.italic = wanted.italic;
+        laid.font = m_measure.fontIndex(font, *m_out);
+        m_fontCache.emplace_back(wanted, laid.font);
+    }
 
     laid.lines = m_measure.breakLines(laid.font, label.caption, label.wordWrap ? label.rect.width() : 0.0);
     double widest = 0.0;

@@ -70,7 +70,8 @@ private:
     Report& m_report;
     PreparedReport* m_out;
     TextMeasure m_measure;
-    QHash<qint64, quint32> m_imageIndex; // picture cache key -> index
+    QHash<qint64, quint32> m_imageIndex;                   // picture cache key -> index
+    std::vector<std::pair<FontSpec, quint16>> m_fontCache; // a label's font -> font index
 
     bool m_firstRow = true;
     bool m_done = false;

@@ -180,7 +180,27 @@ int main(int argc, char** argv)
     qre::Report report;
     buildReport(report, rows, cursor);
     QElapsedTimer timer;
+
+    // What Report::preview() does: the window opens on the first page while
+    // the rest is generated in the event loop.
     timer.start();
+    {
+        auto run = std::make_unique<qre::ReportRun>(report);
+        run->start();
+        while (run->advance(20) && run->readyPages() < 1) {
+        }
+        qre::PreviewDialog preview(std::move(run), {});
+        preview.resize(1200, 900);
+        preview.show();
+        // grab() paints the page synchronously, as the first expose would.
+        const QPixmap shown = preview.pageView()->viewport()->grab();
+        const double firstPage = double(timer.nsecsElapsed()) / 1e9;
+        if (shown.isNull())
+            return 1;
+        std::printf("preview: first page on screen %.3f s after the data is loaded\n", firstPage);
+    }
+
+    timer.restart();
     std::optional<qre::PreparedReport> prepared = report.prepare();
     const double generation = double(timer.nsecsElapsed()) / 1e9;
     const double afterGeneration = peakMiB();
@@ -203,19 +223,14 @@ int main(int argc, char** argv)
                 engineSeconds, QFileInfo(enginePdf).size() / 1e6, directSeconds,
                 QFileInfo(directPath).size() / 1e6, engineSeconds / directSeconds);
 
-    timer.restart();
     qre::PreviewDialog preview(std::move(*prepared), {});
     preview.resize(1200, 900);
     preview.show();
-    // grab() paints the page synchronously, as the first expose would.
-    const QPixmap shown = preview.pageView()->viewport()->grab();
-    const double firstPage = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("preview: first page on screen %.3f s after generation\n", firstPage);
     preview.lastPage();
     timer.restart();
     const QPixmap last = preview.pageView()->viewport()->grab();
     std::printf("preview: painting the last page %.4f s\n", double(timer.nsecsElapsed()) / 1e9);
-    if (shown.isNull() || last.isNull())
+    if (last.isNull())
         return 1;
     std::printf("peak memory at the end: %.0f MiB\n", peakMiB());
     return 0;
