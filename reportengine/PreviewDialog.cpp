@@ -552,7 +552,9 @@ void PreviewDialog::reject()
         return;
     }
     if (m_findBar->isVisible() && m_findBar->isAncestorOf(focusWidget())) {
+        // The bar goes and its highlights with it; F3 finds the same text again.
         m_findBar->hide();
+        m_view->setMatches({}, -1);
         m_view->setFocus();
         return;
     }
@@ -657,6 +659,7 @@ void PreviewDialog::findNext()
         showFindBar();
         return;
     }
+    m_findBar->show();
     if (!m_matches.isEmpty())
         goToMatch((m_currentMatch + 1) % m_matches.size());
 }
@@ -667,6 +670,7 @@ void PreviewDialog::findPrevious()
         showFindBar();
         return;
     }
+    m_findBar->show();
     if (!m_matches.isEmpty())
         goToMatch((m_currentMatch - 1 + m_matches.size()) % m_matches.size());
 }
