@@ -2,6 +2,7 @@
 
 #include "app/FrmLoginOperador.h"
 #include "app/FrmMenu.h"
+#include "app/InputGate.h"
 #include "config/Settings.h"
 #include "net/EventPump.h"
 #include "reportengine/PreviewDialog.h"
@@ -15,7 +16,10 @@ bool Startup::run()
 {
     // While a request waits, windows paint and timers fire, but no key or
     // click can start a second request.
-    net::setEventPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    net::setEventPump([] {
+        const InputGate gate;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    });
 
     // The report preview remembers its folder and its panels in Qarn.ini.
     qre::PreviewDialog::setSettings(
