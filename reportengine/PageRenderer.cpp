@@ -62,7 +62,9 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
     bool textPen = true;
 
     painter.save();
-    painter.scale(dotsPerMm / kUnit, dotsPerMm / kUnit);
+    // A PDF at the reference resolution needs no scaling at all.
+    if (const double scale = dotsPerMm / kUnit; qAbs(scale - 1.0) > 1e-9)
+        painter.scale(scale, scale);
     painter.setPen(Qt::black);
     for (const PageItem& item : page.items) {
         switch (item.kind) {
