@@ -107,6 +107,32 @@ QList<QStringList> rows(int count, int groupSize)
 
 } // namespace
 
+namespace {
+
+// Runs `body` once the preview is on screen, then closes the preview however
+// the body's checks end, so a failed check never leaves a modal window open.
+template <typename Body> void onPreview(QObject* context, Body body)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, body]() mutable {
+        PreviewDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<PreviewDialog*>(w); d && d->isVisible())
+                dialog = d;
+        }
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const auto close = qScopeGuard([dialog] { dialog->reject(); });
+        body(dialog);
+    });
+    timer->start();
+}
+
+} // namespace
+
 class TestPreview : public QObject {
     Q_OBJECT
 private slots:
@@ -245,10 +271,7 @@ void TestPreview::previewShowsFirstPagesWhileGenerating()
     QString labelAtOpen;
     qsizetype pagesAtEnd = -1;
     QString labelAtEnd;
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    onPreview(this, [&](PreviewDialog* dialog) {
         generatingAtOpen = dialog->generating();
         pagesAtOpen = dialog->pageView()->pageCount();
         labelAtOpen = dialog->findChild<QLabel*>(u"PageOf"_s)->text();
@@ -258,7 +281,6 @@ void TestPreview::previewShowsFirstPagesWhileGenerating()
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->generating(), 60000);
         pagesAtEnd = dialog->pageView()->pageCount();
         labelAtEnd = dialog->findChild<QLabel*>(u"PageOf"_s)->text();
-        dialog->reject();
     });
     sample.report.preview();
     QVERIFY(generatingAtOpen);
@@ -274,14 +296,21 @@ void TestPreview::previewShowsFirstPagesWhileGenerating()
 void TestPreview::cancelledGenerationKeepsFinishedPages()
 {
     SampleReport sample(rows(20000, 100000));
+    // Rows that come slowly (about 2 s in all), so the cancel always finds
+    // the generation running, however fast the machine.
+    const auto needData = sample.report.onNeedData;
+    sample.report.onNeedData = [needData](Report& report, bool& moreData) {
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.nsecsElapsed() < 100'000) {
+        }
+        needData(report, moreData);
+    };
     qsizetype shown = -1;
     qsizetype kept = -1;
     bool saveOffered = true;
     int detailsAtCancel = -1;
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    onPreview(this, [&](PreviewDialog* dialog) {
         shown = dialog->pageView()->pageCount();
         dialog->cancelWork();
         detailsAtCancel = int(sample.log.count(u"detail"_s));
@@ -293,7 +322,6 @@ void TestPreview::cancelledGenerationKeepsFinishedPages()
                 saveOffered = action->isEnabled();
         }
         QVERIFY(dialog->statusText().contains(u"cancelled"_s));
-        dialog->reject();
     });
     sample.report.preview();
     QVERIFY(shown >= 1);
