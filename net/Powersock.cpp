@@ -344,6 +344,7 @@ void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSi
         // One buffer of the announced size: no copies while the body grows.
         target = QByteArray();
         target.reserve(qsizetype(expected));
+        sockapi::preferLargePages(target.data(), target.capacity());
         target += QByteArrayView(m_pending).first(std::min<qsizetype>(m_pending.size(), qsizetype(expected)));
     } else {
         target = m_pending;

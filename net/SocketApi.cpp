@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -283,6 +284,22 @@ quint32 Lookup::address() const
 {
     const std::lock_guard lock(m_state->mutex);
     return m_state->address;
+}
+
+void preferLargePages(void* data, qsizetype size)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr quintptr kLarge = 2 * 1024 * 1024;
+    if (size < qsizetype(4 * kLarge))
+        return;
+    const quintptr begin = (quintptr(data) + kLarge - 1) & ~(kLarge - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(kLarge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
 }
 
 } // namespace sockapi

@@ -66,4 +66,9 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// Asks the system to back a large buffer about to be filled with large
+// memory pages, so filling it costs a few page faults instead of one every
+// 4 KiB. A hint only; nothing happens where it is not supported.
+void preferLargePages(void* data, qsizetype size);
+
 } // namespace sockapi
