@@ -1,11 +1,15 @@
 #include "app/FrmAguardeResposta.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -83,6 +87,7 @@ TFrmAguardeResposta::TFrmAguardeResposta(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_animation(new TransferAnimation(this))
     , m_text(new QLabel(u"Aguarde... Sistema processando e transferindo a informação."_s, this))
+    , m_cancel(new QPushButton(u"Cancelar"_s, this))
 {
     setObjectName(u"FrmAguardeResposta"_s);
     setWindowTitle(u"Aguarde"_s);
@@ -95,18 +100,77 @@ TFrmAguardeResposta::TFrmAguardeResposta(QWidget* parent)
     layout->setSpacing(4);
     layout->addWidget(m_animation, 0, Qt::AlignHCenter);
     layout->addWidget(m_text);
+    m_cancel->setObjectName(u"BotCancelar"_s);
+    m_cancel->setAutoDefault(false);
+    m_cancel->hide();
+    layout->addWidget(m_cancel, 0, Qt::AlignRight);
+    connect(m_cancel, &QPushButton::clicked, this, &TFrmAguardeResposta::cancelRequest);
+    setProperty(kTakesInputDuringRequest, true);
     setFixedSize(kWidth, kHeight);
+
+    m_cancelTimer.setSingleShot(true);
+    m_cancelTimer.setInterval(kCancelAfterMs);
+    connect(&m_cancelTimer, &QTimer::timeout, this, &TFrmAguardeResposta::offerCancel);
 }
 
-void TFrmAguardeResposta::showWait()
+void TFrmAguardeResposta::showWait(std::function<void()> cancel)
 {
+    m_cancelRequest = std::move(cancel);
+    m_previousWindow = QApplication::activeWindow();
+    m_previousFocus = QApplication::focusWidget();
+    // Stacked above the window the request came from, whatever the window
+    // manager does with windows that merely appear.
+    if (m_previousWindow && m_previousWindow != this) {
+        create();
+        m_previousWindow->winId();
+        windowHandle()->setTransientParent(m_previousWindow->windowHandle());
+    }
+    m_cancel->hide();
     show();
     raise();
+    activateWindow();
+    m_cancelTimer.start();
 }
 
 void TFrmAguardeResposta::closeWait()
 {
+    m_cancelTimer.stop();
+    m_cancelRequest = nullptr;
     close();
+    if (windowHandle())
+        windowHandle()->setTransientParent(nullptr);
+    if (m_previousWindow && m_previousWindow->isVisible()) {
+        m_previousWindow->activateWindow();
+        if (m_previousFocus)
+            m_previousFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    m_previousWindow = nullptr;
+    m_previousFocus = nullptr;
+}
+
+void TFrmAguardeResposta::offerCancel()
+{
+    if (!isVisible() || !m_cancelRequest)
+        return;
+    m_cancel->show();
+    setFixedSize(size().width(), size().height() + m_cancel->sizeHint().height() + 6);
+    centreOnScreen();
+    m_cancel->setFocus();
+}
+
+void TFrmAguardeResposta::cancelRequest()
+{
+    if (m_cancelRequest)
+        m_cancelRequest();
+}
+
+void TFrmAguardeResposta::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_cancel->isVisible()) {
+        cancelRequest();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFrmAguardeResposta::FormShow()

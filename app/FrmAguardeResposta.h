@@ -2,10 +2,15 @@
 
 #include "net/WaitIndicator.h"
 
+#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
+#include <QWidget>
+#include <functional>
+
+class QKeyEvent;
 class QLabel;
+class QPushButton;
 
 // Pages flying from one folder to another, painted frame by frame while the
 // wait window is up.
@@ -34,7 +39,10 @@ private:
 };
 
 // The wait window: "Aguarde", no title-bar buttons, centred on the screen,
-// not modal. Site access shows it while the main request runs.
+// not modal. Site access shows it while the main request runs, above the
+// window that was active (a modal dialog included). After kCancelAfterMs a
+// "Cancelar" button appears: it, or Escape, ends the request. When the
+// window closes, the focus goes back where it was.
 class TFrmAguardeResposta : public QWidget, public WaitIndicator {
     Q_OBJECT
 public:
@@ -42,21 +50,35 @@ public:
 
     static constexpr int kWidth = 312; // outer size
     static constexpr int kHeight = 130;
+    static constexpr int kCancelAfterMs = 5000;
 
-    void showWait() override;
+    // Set on the windows that take keyboard and mouse input while a request
+    // runs (this one); every other window's input waits.
+    static constexpr char kTakesInputDuringRequest[] = "qarnTakesInputDuringRequest";
+
+    void showWait(std::function<void()> cancel) override;
     void closeWait() override;
 
     TransferAnimation* Animate1() const { return m_animation; }
+    QPushButton* BotCancelar() const { return m_cancel; }
 
 protected:
     void FormShow();
     void FormClose();
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void centreOnScreen();
+    void offerCancel();
+    void cancelRequest();
 
     TransferAnimation* m_animation;
     QLabel* m_text;
+    QPushButton* m_cancel;
+    QTimer m_cancelTimer;
+    std::function<void()> m_cancelRequest;
+    QPointer<QWidget> m_previousWindow;
+    QPointer<QWidget> m_previousFocus;
 };

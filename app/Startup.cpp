@@ -2,6 +2,7 @@
 
 #include "app/FrmLoginOperador.h"
 #include "app/FrmMenu.h"
+#include "app/InputGate.h"
 #include "net/EventPump.h"
 
 #include <QApplication>
@@ -13,7 +14,10 @@ bool Startup::run()
 {
     // While a request waits, windows paint and timers fire, but no key or
     // click can start a second request.
-    net::setEventPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    net::setEventPump([] {
+        const InputGate gate;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    });
 
     m_menu = std::make_unique<TFrmMenu>();
     auto* login = new TFrmLoginOperador(m_menu.get());

@@ -13,11 +13,11 @@ namespace {
 // way out that does not close it first.
 class WaitScope {
 public:
-    explicit WaitScope(WaitIndicator* wait)
+    WaitScope(WaitIndicator* wait, std::function<void()> cancel)
         : m_wait(wait)
     {
         if (m_wait)
-            m_wait->showWait();
+            m_wait->showWait(std::move(cancel));
     }
     ~WaitScope() { close(); }
     WaitScope(const WaitScope&) = delete;
@@ -40,7 +40,9 @@ HttpSiteAccess::HttpSiteAccess(Session& session, WaitIndicator* wait)
     : m_session(session)
     , m_wait(wait)
 {
+    // The probe has ten seconds in all, not ten seconds for each wait.
     NMHTTPTestaConeccao.TimeOut = 10000;
+    NMHTTPTestaConeccao.TotalTimeOut = 10000;
     NMHTTPTestaConeccao.Port = 0;
     NMHTTPTestaConeccao.OnSuccess = [this](int cmd) { NMHTTPTestaConeccaoSuccess(cmd); };
     NMHTTPTestaConeccao.OnFailure = [this](int cmd) { NMHTTP1Failure(cmd); };
@@ -133,7 +135,8 @@ bool HttpSiteAccess::fetch(const QString& suffix)
         return false;
     }
 
-    WaitScope wait(m_wait);
+    // The operator may give up waiting: the request then ends as a failure.
+    WaitScope wait(m_wait, [this] { NMHTTP1.Cancel(); });
     m_session.FalhaHttp = false;
     NMHTTP1.HeaderInfo.Cookie = u"EdtCaopNumeroSenha="_s + m_session.CaopNumero + m_session.SenhaDigest;
     try {

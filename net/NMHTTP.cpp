@@ -1,4 +1,5 @@
 #include "net/NMHTTP.h"
+#include "net/HttpHead.h"
 #include "net/HttpUrl.h"
 #include "net/SockError.h"
 #include "util/Cp1252.h"
@@ -9,47 +10,66 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QByteArray withoutTerminator(const QByteArray& line)
+// The name of a cookie pair (before "=").
+QByteArrayView cookieName(const QByteArray& pair)
 {
-    qsizetype end = line.size();
-    if (end > 0 && line.at(end - 1) == '\n')
-        --end;
-    if (end > 0 && line.at(end - 1) == '\r')
-        --end;
-    return line.left(end);
-}
-
-// The decimal number of a whole field, or 0.
-int fieldNumber(QByteArrayView field)
-{
-    bool ok = false;
-    const int n = field.toByteArray().toInt(&ok);
-    return ok ? n : 0;
+    return QByteArrayView(pair).first(pair.indexOf('='));
 }
 
 } // namespace
 
 TNMHTTP::TNMHTTP() = default;
 
+QString TNMHTTP::origin() const
+{
+    return u"http://"_s + Host.toLower() + u':' + QString::number(Port);
+}
+
 QByteArray TNMHTTP::requestBytes() const
 {
+    const QByteArray target = HttpUrl::encodeTarget(cp1252::encode(Proxy.isEmpty() ? m_path : m_url));
+    if (target.size() > HttpUrl::kMaxTarget)
+        throw Exception(u"Request target too long"_s);
+    QList<QByteArray> cookies;
+    const QString here = origin();
+    if (here == m_cookieOrigin && !HeaderInfo.Cookie.isEmpty())
+        cookies << cp1252::encode(HeaderInfo.Cookie);
+    for (const auto& [where, pair] : m_jar) {
+        if (where == here)
+            cookies << pair;
+    }
+
     QByteArray r;
-    r += "GET " + cp1252::encode(Proxy.isEmpty() ? m_path : m_url) + " HTTP/1.0\r\n";
+    r += "GET " + target + " HTTP/1.0\r\n";
     if (!Proxy.isEmpty())
         r += "Proxy-Connection: Keep-Alive\r\n";
     r += "Host: " + cp1252::encode(Host) + "\r\n";
     r += "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n";
     r += "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n";
-    if (!HeaderInfo.Cookie.isEmpty())
-        r += "Cookie: " + cp1252::encode(HeaderInfo.Cookie) + "\r\n";
+    if (!cookies.isEmpty())
+        r += "Cookie: " + cookies.join("; ") + "\r\n";
     r += "Content-type: application/x-www-form-urlencoded\r\n";
     r += "\r\n";
     return r;
 }
 
+void TNMHTTP::keepRedirectCookies()
+{
+    const QString here = origin();
+    for (const QByteArray& pair : m_head.cookies) {
+        const QByteArrayView name = cookieName(pair);
+        m_jar.removeIf(
+            [&](const auto& kept) { return kept.first == here && cookieName(kept.second) == name; });
+        m_jar.append({here, pair});
+    }
+}
+
 void TNMHTTP::Get(const QString& url)
 {
     m_url = url;
+    m_jar.clear();
+    m_cookieOrigin.clear();
+    OverallBound bound(*this, TotalTimeOut);
     for (int repeats = 0;; ++repeats) {
         if (repeats > kMaxRepeats) {
             if (OnFailure)
@@ -65,6 +85,8 @@ void TNMHTTP::Get(const QString& url)
             Port = parsed.port;
         if (!parsed.host.isEmpty())
             Host = parsed.host;
+        if (repeats == 0)
+            m_cookieOrigin = origin();
 
         if (OnAboutToSend)
             OnAboutToSend();
@@ -74,21 +96,24 @@ void TNMHTTP::Get(const QString& url)
             if (OnSuccess)
                 OnSuccess(kGet);
         } else if (m_status >= 300 && m_status <= 302) {
-            m_url = m_location;
+            if (m_location.trimmed().isEmpty()) {
+                // Nowhere to go: a failure, not a request to a guessed place.
+                if (OnFailure)
+                    OnFailure(kGet);
+                return;
+            }
+            m_url = HttpUrl::resolve(m_url, m_location);
         } else if (m_status > 399) {
             if (OnFailure)
                 OnFailure(kGet);
         }
         if (m_status >= 300 && m_status <= 398) {
-            if (!m_cookieReceived.isEmpty())
-                HeaderInfo.Cookie = m_cookieReceived;
+            keepRedirectCookies();
             bool handled = false;
             if (OnRedirect)
                 OnRedirect(handled);
             if (handled)
                 return;
-            if (!m_url.contains(u'/'))
-                m_url = u"http://"_s + Host + u'/' + m_url;
         }
         if (m_status == 401 && OnAuthenticationNeeded)
             OnAuthenticationNeeded();
@@ -108,7 +133,9 @@ void TNMHTTP::transact()
         const QByteArray request = requestBytes();
         SendBuffer(request.constData(), request.size());
         readHeader();
-        CaptureToText(Body);
+        if (m_contentLength > kMaxBody)
+            throw ESockError(u"Response body too large"_s);
+        CaptureToText(Body, m_contentLength, kMaxBody);
         if (m_contentLength >= 0 && Body.size() < m_contentLength)
             throw ESockError(u"Response body shorter than its Content-Length"_s);
     } catch (...) {
@@ -126,12 +153,21 @@ void TNMHTTP::readHeader()
 {
     Header.clear();
     Body.clear();
+    while (!readHeadOnce()) {
+    }
+}
+
+bool TNMHTTP::readHeadOnce()
+{
     const QByteArray status = ReadLn(kMaxHeaderLine);
     if (status.isEmpty())
         throw ESockError(u"Connection closed before the response"_s);
-    const QList<QByteArray> fields = withoutTerminator(status).split(' ');
-    m_status = fields.size() > 1 ? fieldNumber(fields.at(1)) : 0;
-    Header += status;
+    const std::optional<int> code = HttpHead::parseStatusLine(status);
+    if (!code)
+        throw ESockError(u"The response has no status line"_s);
+    m_head = HttpHead{};
+    m_status = *code;
+    Header = status;
     for (;;) {
         const QByteArray line = ReadLn(kMaxHeaderLine);
         if (line.isEmpty())
@@ -140,25 +176,14 @@ void TNMHTTP::readHeader()
         if (Header.size() > kMaxHeader)
             throw ESockError(u"Response header too large"_s);
         if (line == "\n" || line == "\r\n")
-            return;
-        noteHeaderLine(line);
+            break;
+        m_head.addHeaderLine(line);
     }
-}
-
-void TNMHTTP::noteHeaderLine(const QByteArray& line)
-{
-    const QByteArray text = withoutTerminator(line);
-    const qsizetype blank = text.indexOf(' ');
-    const QByteArray name = (blank < 0 ? text : text.left(blank)).toUpper();
-    // The value follows the name and one blank.
-    const QByteArray value = blank < 0 ? QByteArray() : text.mid(blank + 1);
-    if (name == "SET-COOKIE:")
-        m_cookieReceived = cp1252::decode(value.left(256));
-    else if (name == "LOCATION:")
-        m_location = cp1252::decode(value.left(256));
-    else if (name == "CONTENT-LENGTH:") {
-        bool ok = false;
-        const qint64 length = value.trimmed().toLongLong(&ok);
-        m_contentLength = ok && length >= 0 ? length : -1;
-    }
+    // An interim answer (100 Continue and the like) comes before the real one.
+    if (m_status >= 100 && m_status <= 199)
+        return false;
+    m_location = m_head.location ? cp1252::decode(*m_head.location) : QString();
+    m_cookieReceived = cp1252::decode(m_head.lastSetCookie);
+    m_contentLength = m_head.contentLength;
+    return true;
 }

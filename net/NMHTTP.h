@@ -1,14 +1,18 @@
 #pragma once
 
+#include "net/HttpHead.h"
 #include "net/Powersock.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // An HTTP/1.0 client: one request per connection, the body read until the
-// server closes. Only GET is offered.
+// server closes or, when the answer gives its Content-Length, until that many
+// bytes have arrived. Only GET is offered.
 //
 // Get() returns when the transaction is over. An answer from 400 on fires
 // OnFailure(0) and leaves the error page in Body; transport failures raise
@@ -18,9 +22,16 @@
 //
 // Bounds that keep a broken or hostile server from holding the client: at
 // most kMaxRepeats redirects or repeats (then OnFailure), header lines of at
-// most kMaxHeaderLine bytes and a header of at most kMaxHeader bytes. A
-// connection closed before the status line or inside the header, or a body
-// shorter than its Content-Length, raises ESockError.
+// most kMaxHeaderLine bytes, a header of at most kMaxHeader bytes, a body of
+// at most kMaxBody bytes and a request target of at most
+// HttpUrl::kMaxTarget bytes. An answer without a status line, a connection
+// closed inside the header, or a body shorter than its Content-Length raises
+// ESockError. Interim 1xx answers are skipped.
+//
+// Redirects (300 to 302) go to the Location resolved against the current
+// URL; one without a usable Location fires OnFailure. HeaderInfo.Cookie goes
+// only to the scheme, host and port of the URL given to Get; a cookie set by
+// a redirect adds its name=value pair for requests to the origin that set it.
 class TNMHTTP : public TPowersock {
 public:
     struct THeaderInfo {
@@ -31,6 +42,11 @@ public:
     static constexpr int kMaxRepeats = 10;
     static constexpr qsizetype kMaxHeaderLine = 16 * 1024;
     static constexpr qsizetype kMaxHeader = 256 * 1024;
+    static constexpr qint64 kMaxBody = qint64(1) << 30;
+
+    // A bound on the whole of one Get, in milliseconds (0: none), besides
+    // TimeOut's bound on each wait.
+    int TotalTimeOut = 0;
 
     TNMHTTP();
 
@@ -58,8 +74,13 @@ private:
     // One connection: send, read the header and the body. Closes the
     // connection on every way out.
     void transact();
+    // Reads status lines and header lines up to the blank line of the
+    // final (non-1xx) answer.
     void readHeader();
-    void noteHeaderLine(const QByteArray& line);
+    bool readHeadOnce();
+    // "http://host:port" of where the next request goes.
+    QString origin() const;
+    void keepRedirectCookies();
 
     QString m_url;
     QString m_path;
@@ -67,4 +88,7 @@ private:
     QString m_cookieReceived;
     qint64 m_contentLength = -1;
     int m_status = 0;
+    HttpHead m_head;
+    QString m_cookieOrigin;                      // where HeaderInfo.Cookie may go
+    QList<std::pair<QString, QByteArray>> m_jar; // origin, name=value: cookies set by redirects
 };

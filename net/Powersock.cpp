@@ -49,9 +49,28 @@ void TPowersock::startTimer()
     m_deadline = Clock::now() + std::chrono::milliseconds(TimeOut);
 }
 
+TPowersock::OverallBound::OverallBound(TPowersock& s, int ms)
+    : m_s(s)
+{
+    m_s.m_overallRunning = ms > 0;
+    m_s.m_overallDeadline = Clock::now() + std::chrono::milliseconds(ms);
+}
+
+TPowersock::OverallBound::~OverallBound()
+{
+    m_s.m_overallRunning = false;
+}
+
 bool TPowersock::timerFired()
 {
-    if (!m_timerRunning || Clock::now() < m_deadline)
+    const auto now = Clock::now();
+    if (m_overallRunning && now >= m_overallDeadline) {
+        m_timerRunning = false;
+        m_timedOut = true;
+        m_canceled = true;
+        return true;
+    }
+    if (!m_timerRunning || now < m_deadline)
         return false;
     m_timerRunning = false;
     m_timedOut = true;
@@ -62,12 +81,16 @@ bool TPowersock::timerFired()
 int TPowersock::pollSliceMs() const
 {
     int slice = net::hasEventPump() ? kPumpSliceMs : -1;
-    if (m_timerRunning) {
+    const auto bound = [&slice](Clock::time_point deadline) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         const int leftMs = int(std::clamp<long long>(left + 1, 0, 1 << 30));
         slice = slice < 0 ? leftMs : std::min(slice, leftMs);
-    }
+    };
+    if (m_timerRunning)
+        bound(m_deadline);
+    if (m_overallRunning)
+        bound(m_overallDeadline);
     return slice;
 }
 
@@ -311,24 +334,39 @@ QByteArray TPowersock::ReadLn(qsizetype maxLength)
     }
 }
 
-void TPowersock::CaptureToText(QByteArray& target)
+void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSize)
 {
     requireConnected();
-    TimerScope timer(*this);
-    target = m_pending;
+    const auto tooLarge = [maxSize](qint64 size) { return maxSize > 0 && size > maxSize; };
+    if (tooLarge(expected))
+        throw ESockError(u"Response body too large"_s);
+    if (expected >= 0) {
+        // One buffer of the announced size: no copies while the body grows.
+        target = QByteArray();
+        target.reserve(qsizetype(expected));
+        target += QByteArrayView(m_pending).first(std::min<qsizetype>(m_pending.size(), qsizetype(expected)));
+    } else {
+        target = m_pending;
+    }
     m_pending.clear();
-    for (;;) {
+    const auto complete = [&] { return expected >= 0 && target.size() >= expected; };
+    TimerScope timer(*this);
+    while (!complete()) {
         if (!waitReady(false)) {
             m_canceled = false;
             throw EAbortError(u"Socket capture aborted"_s);
         }
-        // Receive straight into the target's spare room; the capacity grows
-        // geometrically, so a large body is copied only by reallocations.
+        // Receive straight into the target's spare room; without a known
+        // size the capacity grows geometrically, so a large body is copied
+        // only by reallocations.
         const qsizetype used = target.size();
-        if (target.capacity() - used < kBufferSize)
+        qsizetype room = kBufferSize;
+        if (expected >= 0)
+            room = std::min<qsizetype>(room, qsizetype(expected) - used);
+        else if (target.capacity() - used < kBufferSize)
             target.reserve(std::max(target.capacity() * 2, used + kBufferSize));
-        target.resize(used + kBufferSize);
-        const qsizetype n = sockapi::receiveSome(m_handle, target.data() + used, kBufferSize);
+        target.resize(used + room);
+        const qsizetype n = sockapi::receiveSome(m_handle, target.data() + used, room);
         target.resize(used + std::max<qsizetype>(n, 0));
         if (n == 0)
             return;
@@ -336,6 +374,11 @@ void TPowersock::CaptureToText(QByteArray& target)
             continue;
         if (n < 0)
             throw ESockError::fromCode(int(-n));
+        if (tooLarge(target.size()))
+            throw ESockError(u"Response body too large"_s);
+        // The time-out counts from the last byte received.
+        stopTimer();
+        startTimer();
         net::pumpEvents();
     }
 }

@@ -62,8 +62,13 @@ public:
     // the connection ends before a line feed. A line longer than `maxLength`
     // (when positive) raises ESockError "Line too long".
     QByteArray ReadLn(qsizetype maxLength = 0);
-    // Everything that arrives until the peer closes the connection.
-    void CaptureToText(QByteArray& target);
+    // Everything that arrives until the peer closes the connection or, with
+    // `expected` 0 or more, until that many bytes have arrived (the room for
+    // them is reserved at once). More than `maxSize` bytes (when positive)
+    // raises ESockError "Response body too large". TimeOut bounds the pause
+    // between two receipts, not the whole capture: a body that keeps coming
+    // is never cut.
+    void CaptureToText(QByteArray& target, qint64 expected = -1, qint64 maxSize = 0);
     // Writeln(command), then ReadLn: the reply line; ReplyNumber() is its
     // leading decimal number (at most 10 digits, 0 without one).
     QByteArray Transaction(QByteArrayView command);
@@ -80,6 +85,19 @@ public:
     static constexpr qsizetype kBufferSize = 65536;
 
 protected:
+    // Bounds everything from its construction to its destruction: every
+    // wait inside ends once `ms` milliseconds (0: no bound) have passed.
+    class OverallBound {
+    public:
+        OverallBound(TPowersock& s, int ms);
+        ~OverallBound();
+        OverallBound(const OverallBound&) = delete;
+        OverallBound& operator=(const OverallBound&) = delete;
+
+    private:
+        TPowersock& m_s;
+    };
+
     // The one-shot timer of a wait: starting it while it runs keeps the
     // running deadline.
     void startTimer();
@@ -109,4 +127,6 @@ private:
     QByteArray m_pending; // received and not yet read
     bool m_timerRunning = false;
     std::chrono::steady_clock::time_point m_deadline;
+    bool m_overallRunning = false;
+    std::chrono::steady_clock::time_point m_overallDeadline;
 };

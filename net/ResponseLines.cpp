@@ -1,4 +1,5 @@
 #include "net/ResponseLines.h"
+#include "net/EventPump.h"
 #include "util/Cp1252.h"
 
 #include <algorithm>
@@ -40,6 +41,9 @@ const char* find(const char* from, const char* to, char c)
     return at ? static_cast<const char*>(at) : to;
 }
 
+// Windows paint on between this many bytes of a large body.
+constexpr qsizetype kPumpEvery = 4 * 1024 * 1024;
+
 // Calls line(begin, end) for every line of the body, in order.
 template <typename LineFn> void forEachLine(QByteArrayView body, LineFn line)
 {
@@ -48,7 +52,12 @@ template <typename LineFn> void forEachLine(QByteArrayView body, LineFn line)
         body = body.first(nul);
     const char* p = body.data();
     const char* const end = p + body.size();
+    const char* nextPump = p + kPumpEvery;
     while (p < end) {
+        if (p >= nextPump) {
+            net::pumpEvents();
+            nextPump = p + kPumpEvery;
+        }
         // Up to the next line feed, CRs break the text too; a CR right
         // before the line feed makes one break with it.
         const char* const lf = find(p, end, '\n');

@@ -35,4 +35,7 @@ class TestWaitWindow : public QObject {
 private slots:
     void looksAsDesigned();
     void animatesWhileShown();
+    void staysAboveTheDialogAndGivesTheFocusBack();
+    void cancelAppearsAfterAWhile();
+    void inputWaitsExceptForTheWaitWindow();
 };

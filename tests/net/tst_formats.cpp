@@ -1,6 +1,7 @@
 // Pure text rules: socket error texts, URL parsing, response lines, the
 // request-suffix builder.
 #include "NetTests.h"
+#include "net/HttpHead.h"
 #include "net/HttpUrl.h"
 #include "net/QueryBuilder.h"
 #include "net/ResponseLines.h"
@@ -18,6 +19,11 @@ private slots:
     void socketErrorText_data();
     void socketErrorText();
     void urlParsing_data();
+    void urlResolution_data();
+    void urlResolution();
+    void requestTargetEncoding();
+    void headLines_data();
+    void headLines();
     void urlParsing();
     void urlRefused_data();
     void urlRefused();
@@ -76,8 +82,78 @@ void TestFormats::urlParsing_data()
     QTest::newRow("ftp") << u"ftp://f.example/pub"_s << u"f.example"_s << 21 << u"/pub"_s
                          << u"ftp://f.example/pub"_s;
     QTest::newRow("scheme in capitals") << u"HTTP://S/x"_s << u"S"_s << 80 << u"/x"_s << u"HTTP://S/x"_s;
-    QTest::newRow("path cut at 256") << u"http://h"_s + longPath << u"h"_s << 80 << longPath.left(256)
-                                     << u"http://h"_s + longPath;
+    QTest::newRow("long path kept whole")
+        << u"http://h"_s + longPath << u"h"_s << 80 << longPath << u"http://h"_s + longPath;
+}
+
+void TestFormats::urlResolution_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("resolved");
+    // Against http://h:81/b/c/d;p?q, as the web's reference examples use it.
+    const QList<std::pair<const char*, const char*>> cases = {
+        {"g", "http://h:81/b/c/g"},
+        {"./g", "http://h:81/b/c/g"},
+        {"g/", "http://h:81/b/c/g/"},
+        {"/g", "http://h:81/g"},
+        {"//g", "http://g/"},
+        {"?y", "http://h:81/b/c/d;p?y"},
+        {"g?y", "http://h:81/b/c/g?y"},
+        {"#s", "http://h:81/b/c/d;p?q"},
+        {"", "http://h:81/b/c/d;p?q"},
+        {".", "http://h:81/b/c/"},
+        {"..", "http://h:81/b/"},
+        {"../g", "http://h:81/b/g"},
+        {"../../../g", "http://h:81/g"},
+        {"/./g", "http://h:81/g"},
+        {"g/../h", "http://h:81/b/c/h"},
+        {"HTTP://Outro:90/x", "http://Outro:90/x"},
+    };
+    for (const auto& [reference, resolved] : cases)
+        QTest::newRow(reference) << QString::fromLatin1(reference) << QString::fromLatin1(resolved);
+}
+
+void TestFormats::urlResolution()
+{
+    QFETCH(QString, reference);
+    QTEST(HttpUrl::resolve(u"http://h:81/b/c/d;p?q"_s, reference), "resolved");
+}
+
+void TestFormats::requestTargetEncoding()
+{
+    QCOMPARE(HttpUrl::encodeTarget("/a b?x=\"1\"&y=%41|\x7f\xe9\r\n"),
+             QByteArray("/a%20b?x=%221%22&y=%41%7C%7F%E9%0D%0A"));
+    QCOMPARE(HttpUrl::encodeTarget("/QarnServer/GerarRelatorio.php?RelCodigo=1&Mes=11"),
+             QByteArray("/QarnServer/GerarRelatorio.php?RelCodigo=1&Mes=11"));
+}
+
+void TestFormats::headLines_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<int>("code"); // -1: not a status line
+    QTest::newRow("plain") << QByteArray("HTTP/1.0 200 OK\r\n") << 200;
+    QTest::newRow("two blanks") << QByteArray("HTTP/1.0  404 Not Found") << 404;
+    QTest::newRow("no reason") << QByteArray("HTTP/1.1 302") << 302;
+    QTest::newRow("letters") << QByteArray("HTTP/1.0 abc") << -1;
+    QTest::newRow("four digits") << QByteArray("HTTP/1.0 2000 OK") << -1;
+    QTest::newRow("no version") << QByteArray("Content-Type: text/plain") << -1;
+    QTest::newRow("lower case") << QByteArray("http/1.0 200 OK") << -1;
+}
+
+void TestFormats::headLines()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(int, code);
+    const std::optional<int> parsed = HttpHead::parseStatusLine(status);
+    QCOMPARE(parsed.value_or(-1), code);
+
+    HttpHead head;
+    for (const char* line : {"content-LENGTH:  12 \r\n", "Set-Cookie:a=1; Path=/\r\n", "SET-COOKIE: b=2",
+                             "Set-Cookie: nonsense", "Location:\t/x y\t\r\n", "Sem-dois-pontos"})
+        head.addHeaderLine(line);
+    QCOMPARE(head.contentLength, 12);
+    QCOMPARE(head.cookies, (QList<QByteArray>{"a=1", "b=2"}));
+    QCOMPARE(head.location.value_or("none"), QByteArray("/x y"));
 }
 
 void TestFormats::urlParsing()

@@ -63,8 +63,12 @@ private slots:
     void requestOnTheWire();
     void proxyRequest();
     void bodyInOneByteChunks();
-    void redirectCarriesCookie_data();
-    void redirectCarriesCookie();
+    void redirects_data();
+    void redirects();
+    void loginCookieStaysWithItsOrigin();
+    void bodyEndsAtItsLength();
+    void idleBoundNeverCutsAStreamingBody();
+    void longTargetSentWhole();
     void repeatsAreBounded_data();
     void repeatsAreBounded();
     void silentPeerTimesOut();
@@ -92,8 +96,11 @@ void TestHttp::statusEvents_data()
         << ScriptedPeer::http(500, "Erro", "x").bytes << 0 << 1 << QByteArray("x") << 500;
     QTest::newRow("LF line ends, no length") << QByteArray("HTTP/1.0 200 OK\nServer: t\n\nlinha1\nlinha2\n")
                                              << 1 << 0 << QByteArray("linha1\nlinha2\n") << 200;
-    QTest::newRow("status not a number counts as success")
-        << QByteArray("HTTP/1.0 abc\r\n\r\ncorpo") << 1 << 0 << QByteArray("corpo") << 0;
+    QTest::newRow("blanks between version and code")
+        << QByteArray("HTTP/1.0  404 Not Found\r\n\r\nerro") << 0 << 1 << QByteArray("erro") << 404;
+    QTest::newRow("interim 100 Continue skipped")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nOk") << 1 << 0
+        << QByteArray("Ok") << 200;
 }
 
 void TestHttp::statusEvents()
@@ -109,7 +116,10 @@ void TestHttp::statusEvents()
     QCOMPARE(log.commands, QList<int>{0});
     QTEST(http.Body, "body");
     QTEST(http.StatusCode(), "status");
-    QCOMPARE(http.Header, reply.left(reply.indexOf(http.Body.isEmpty() ? "\r\n\r\n" : http.Body)));
+    // The head of the final answer, up to its blank line.
+    QVERIFY(http.Header.startsWith("HTTP/"));
+    QVERIFY(http.Header.endsWith("\n\r\n") || http.Header.endsWith("\n\n"));
+    QVERIFY(reply.contains(QByteArray(http.Header + http.Body)));
     QVERIFY(!http.Connected());
 }
 
@@ -159,33 +169,145 @@ void TestHttp::bodyInOneByteChunks()
     QCOMPARE(http.StatusCode(), 200);
 }
 
-void TestHttp::redirectCarriesCookie_data()
+void TestHttp::redirects_data()
 {
-    QTest::addColumn<bool>("absolute");
-    QTest::newRow("absolute location") << true;
-    QTest::newRow("location with path only") << false;
+    QTest::addColumn<QByteArray>("redirect"); // header lines of a 302
+    QTest::addColumn<QByteArray>("next");     // request line of the next hop; empty: a failure, no next hop
+    QTest::addColumn<QByteArray>("cookie");   // its Cookie line's value
+    const QByteArray login = "EdtCaopNumeroSenha=X";
+    QTest::newRow("relative name") << QByteArray("Location: a")
+                                   << QByteArray("GET /QarnServer/dir/a HTTP/1.0") << login;
+    QTest::newRow("relative path") << QByteArray("Location: data/11")
+                                   << QByteArray("GET /QarnServer/dir/data/11 HTTP/1.0") << login;
+    QTest::newRow("dot segments") << QByteArray("Location: ../moo")
+                                  << QByteArray("GET /QarnServer/moo HTTP/1.0") << login;
+    QTest::newRow("leading blanks") << QByteArray("Location:   /QarnServer/b")
+                                    << QByteArray("GET /QarnServer/b HTTP/1.0") << login;
+    QTest::newRow("no blank after the colon")
+        << QByteArray("Location:/QarnServer/b") << QByteArray("GET /QarnServer/b HTTP/1.0") << login;
+    QTest::newRow("name in lower case, tab before the value")
+        << QByteArray("location:\t/QarnServer/b\t") << QByteArray("GET /QarnServer/b HTTP/1.0") << login;
+    QTest::newRow("query only") << QByteArray("Location: ?x=1")
+                                << QByteArray("GET /QarnServer/dir/a.php?x=1 HTTP/1.0") << login;
+    QTest::newRow("blank in the target encoded") << QByteArray("Location: /QarnServer/b?x=a b")
+                                                 << QByteArray("GET /QarnServer/b?x=a%20b HTTP/1.0") << login;
+    QTest::newRow("absolute URL of the same origin")
+        << QByteArray("Location: http://127.0.0.1:{PORT}/QarnServer/c")
+        << QByteArray("GET /QarnServer/c HTTP/1.0") << login;
+    QTest::newRow("empty Location fails") << QByteArray("Location: ") << QByteArray() << QByteArray();
+    QTest::newRow("no Location fails") << QByteArray("X-Nada: 1") << QByteArray() << QByteArray();
+    QTest::newRow("cookie of the redirect added, attributes dropped")
+        << QByteArray("Set-Cookie: sid=1; Path=/\r\nLocation: /QarnServer/b")
+        << QByteArray("GET /QarnServer/b HTTP/1.0") << login + "; sid=1";
+    QTest::newRow("cookie header in lower case without a blank")
+        << QByteArray("set-cookie:sid=2\r\nLocation: /QarnServer/b")
+        << QByteArray("GET /QarnServer/b HTTP/1.0") << login + "; sid=2";
 }
 
-void TestHttp::redirectCarriesCookie()
+void TestHttp::redirects()
 {
-    QFETCH(bool, absolute);
-    const QByteArray location =
-        absolute ? "http://127.0.0.1:{PORT}/QarnServer/novo.php?x=1" : "/QarnServer/novo.php?x=1";
-    ScriptedPeer peer({ScriptedPeer::http(302, "Found", "mudou",
-                                          "Set-Cookie: sessao=abc; path=/\r\nLocation: " + location + "\r\n"),
-                       ScriptedPeer::http(200, "OK", "final")});
+    QFETCH(QByteArray, redirect);
+    QFETCH(QByteArray, next);
+    QFETCH(QByteArray, cookie);
+    ScriptedPeer peer(
+        {ScriptedPeer::raw("HTTP/1.0 302 Found\r\n" + redirect + "\r\nContent-Length: 0\r\n\r\n"),
+         ScriptedPeer::http(200, "OK", "final")});
     TNMHTTP http;
     EventLog log;
     log.attach(http);
-    http.Get(base(peer.port()) + u"/QarnServer/velho.php"_s);
-    QCOMPARE(http.Body, QByteArray("final"));
-    QCOMPARE(log.success, 1);
-    QCOMPARE(http.HeaderInfo.Cookie, u"sessao=abc; path=/"_s);
+    http.HeaderInfo.Cookie = u"EdtCaopNumeroSenha=X"_s;
+    http.Get(base(peer.port()) + u"/QarnServer/dir/a.php"_s);
     const QList<QByteArray> requests = peer.requests();
+    QVERIFY(requests.at(0).contains("\r\nCookie: EdtCaopNumeroSenha=X\r\n"));
+    if (next.isEmpty()) {
+        QCOMPARE(log.failure, 1);
+        QCOMPARE(log.success, 0);
+        QCOMPARE(requests.size(), 1);
+        return;
+    }
+    QCOMPARE(log.success, 1);
+    QCOMPARE(http.Body, QByteArray("final"));
     QCOMPARE(requests.size(), 2);
-    QVERIFY(!requests.at(0).contains("Cookie:"));
-    QCOMPARE(requests.at(1), "GET /QarnServer/novo.php?x=1 HTTP/1.0\r\nHost: 127.0.0.1\r\n" + kAccept +
-                                 "Cookie: sessao=abc; path=/\r\n" + kContentType + "\r\n");
+    QCOMPARE(requests.at(1).left(requests.at(1).indexOf("\r\n")), next);
+    QVERIFY2(requests.at(1).contains(QByteArray("\r\nCookie: " + cookie + "\r\n")),
+             requests.at(1).constData());
+}
+
+void TestHttp::loginCookieStaysWithItsOrigin()
+{
+    // Another port of the same host, and the same port under another name.
+    ScriptedPeer other({ScriptedPeer::http(200, "OK", "outro")});
+    const QList<QByteArray> elsewhere = {"http://127.0.0.1:" + QByteArray::number(other.port()) + "/x",
+                                         "http://localhost:{PORT}/x"};
+    for (const QByteArray& where : elsewhere) {
+        ScriptedPeer service({ScriptedPeer::http(302, "Found", "", "Location: " + where + "\r\n"),
+                              ScriptedPeer::http(200, "OK", "mesmo")});
+        TNMHTTP http;
+        http.HeaderInfo.Cookie = u"EdtCaopNumeroSenha=X"_s;
+        http.Get(base(service.port()) + u"/QarnServer/a.php"_s);
+        QList<QByteArray> seen = service.requests().mid(1) + other.requests();
+        QVERIFY(!seen.isEmpty());
+        for (const QByteArray& request : seen)
+            QVERIFY2(!request.contains("EdtCaopNumeroSenha"), request.constData());
+    }
+}
+
+void TestHttp::bodyEndsAtItsLength()
+{
+    // The peer keeps the connection open after the body: the length says
+    // the body is whole, so no time-out is waited for.
+    ScriptedPeer::Reply r = ScriptedPeer::http(200, "OK", "conectado");
+    r.keepOpen = true;
+    ScriptedPeer peer({r});
+    TNMHTTP http;
+    http.TimeOut = 5000;
+    EventLog log;
+    log.attach(http);
+    QElapsedTimer clock;
+    clock.start();
+    http.Get(base(peer.port()) + u"/QarnServer/"_s);
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(log.success, 1);
+    QCOMPARE(http.Body, QByteArray("conectado"));
+}
+
+void TestHttp::idleBoundNeverCutsAStreamingBody()
+{
+    // 12 pieces, 150 ms apart: 1.8 s in all under a bound of 500 ms without a byte.
+    QByteArray body;
+    for (int i = 0; i < 12; ++i)
+        body += "linha " + QByteArray::number(i) + "\n";
+    ScriptedPeer::Reply streaming = ScriptedPeer::raw("HTTP/1.0 200 OK\r\n\r\n" + body);
+    streaming.chunkSize = int(body.size() / 12);
+    streaming.chunkDelayMs = 150;
+    ScriptedPeer peer({streaming});
+    TNMHTTP http;
+    http.TimeOut = 500;
+    QElapsedTimer clock;
+    clock.start();
+    http.Get(base(peer.port()) + u"/QarnServer/"_s);
+    QVERIFY(clock.elapsed() > 1000);
+    QCOMPARE(http.Body, body);
+
+    // One pause longer than the bound ends it.
+    ScriptedPeer::Reply stalled = ScriptedPeer::raw("HTTP/1.0 200 OK\r\n\r\nab");
+    stalled.chunkSize = 20;
+    stalled.chunkDelayMs = 900;
+    ScriptedPeer slow({stalled});
+    QCOMPARE(errorOf([&] { http.Get(base(slow.port()) + u"/QarnServer/"_s); }), u"Socket capture aborted"_s);
+}
+
+void TestHttp::longTargetSentWhole()
+{
+    ScriptedPeer peer({ScriptedPeer::http(200, "OK", "ok")});
+    TNMHTTP http;
+    const QString query = u"/QarnServer/x.php?v="_s + QString(600, u'a') + u"%41"_s;
+    http.Get(base(peer.port()) + query);
+    QVERIFY(peer.requests().at(0).startsWith(QByteArray("GET " + query.toLatin1() + " HTTP/1.0\r\n")));
+    // Past the bound, nothing is sent.
+    const QString tooLong = u"/QarnServer/x.php?v="_s + QString(9000, u'a');
+    QCOMPARE(errorOf([&] { http.Get(base(peer.port()) + tooLong); }), u"Request target too long"_s);
+    QCOMPARE(peer.requests().size(), 1);
 }
 
 void TestHttp::repeatsAreBounded_data()
@@ -287,6 +409,13 @@ void TestHttp::transportFailures_data()
     while (many.size() <= TNMHTTP::kMaxHeader)
         many += "X-Campo: " + QByteArray(1000, 'b') + "\r\n";
     QTest::newRow("header past its bound") << many + "\r\n" << u"Response header too large"_s;
+    QTest::newRow("status line without a code")
+        << QByteArray("HTTP/1.0 abc\r\n\r\ncorpo") << u"The response has no status line"_s;
+    QTest::newRow("no status line at all")
+        << QByteArray("Content-Type: text/plain\r\n\r\nOk") << u"The response has no status line"_s;
+    QTest::newRow("body announced past the ceiling")
+        << "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(TNMHTTP::kMaxBody + 1) + "\r\n\r\nx"
+        << u"Response body too large"_s;
 }
 
 void TestHttp::transportFailures()

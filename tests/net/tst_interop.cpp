@@ -126,7 +126,8 @@ void TestInterop::followsDirectoryRedirect()
     http.Get(u"http://"_s + host() + u"/QarnServer"_s);
     QCOMPARE(http.StatusCode(), 200);
     QCOMPARE(http.Body, QByteArray("conectado"));
-    QCOMPARE(http.Url(), u"/QarnServer/"_s);
+    // Resolved against the URL asked for: the same host and port.
+    QCOMPARE(http.Url(), u"http://"_s + host() + u"/QarnServer/"_s);
     QCOMPARE(successes, 1);
 }
 

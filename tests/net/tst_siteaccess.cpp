@@ -1,11 +1,16 @@
 // GetSite against scripted loopback peers: the probe, the request with the
 // login cookie, both messages, the wait window, the caller's list.
 #include "NetTests.h"
+#include "net/EventPump.h"
 #include "support/MessageRecorder.h"
 #include "support/ScriptedPeer.h"
 #include "support/SiteFixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,6 +43,8 @@ private slots:
     void requestFails();
     void emptyBody();
     void proxyFromSettings();
+    void waitWindowCancelsTheRequest();
+    void loginCookieNeverLeavesTheService();
 
 private:
     std::unique_ptr<SiteFixture> fx;
@@ -174,6 +181,43 @@ void TestSiteAccess::proxyFromSettings()
     QVERIFY(!fx->access.GetSite(u"Teste.php"_s, lines));
     QCOMPARE(messages.texts().value(0), HttpSiteAccess::noConnectionMessage());
     QCOMPARE(proxy.connections(), 2);
+}
+
+void TestSiteAccess::waitWindowCancelsTheRequest()
+{
+    // The main request never answers; the operator gives up from the wait
+    // window: a failure with the communication message, at once.
+    ScriptedPeer::Reply silent;
+    silent.silent = true;
+    ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"), silent});
+    fx->setHost(hostOf(peer));
+    fx->wait.onShow = [](WaitLog& wait) { QTimer::singleShot(200, [&wait] { wait.cancel(); }); };
+    net::setEventPump([] { QCoreApplication::processEvents(); });
+    const auto noPump = qScopeGuard([] { net::setEventPump({}); });
+    MessageRecorder messages;
+    QStringList lines = kUntouched;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!fx->access.GetSite(u"Lento.php"_s, lines));
+    QVERIFY(clock.elapsed() < 3000);
+    QCOMPARE(messages.texts(), QStringList{HttpSiteAccess::communicationMessage()});
+    QCOMPARE(lines, kUntouched);
+    QCOMPARE(fx->wait.calls, (QStringList{u"show"_s, u"close"_s}));
+}
+
+void TestSiteAccess::loginCookieNeverLeavesTheService()
+{
+    ScriptedPeer elsewhere({ScriptedPeer::http(200, "OK", "Ok")});
+    ScriptedPeer service({ScriptedPeer::http(200, "OK", "conectado"),
+                          ScriptedPeer::http(302, "Found", "",
+                                             "Location: http://127.0.0.1:" +
+                                                 QByteArray::number(elsewhere.port()) + "/QarnServer/\r\n")});
+    fx->setHost(hostOf(service));
+    QStringList lines;
+    QVERIFY(fx->access.GetSite(u"Teste.php"_s, lines));
+    QVERIFY(service.requests().at(1).contains("Cookie: EdtCaopNumeroSenha=123.456.789.012"));
+    QCOMPARE(elsewhere.requests().size(), 1);
+    QVERIFY(!elsewhere.requests().at(0).contains("EdtCaopNumeroSenha"));
 }
 
 QObject* newSiteAccessTests()

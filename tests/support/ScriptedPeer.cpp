@@ -125,10 +125,11 @@ void ScriptedPeer::serve(int fd, const Reply& reply)
         if (reply.chunkDelayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(reply.chunkDelayMs));
     }
-    ::shutdown(fd, SHUT_WR);
+    if (!reply.keepOpen)
+        ::shutdown(fd, SHUT_WR);
     // Read whatever the client still sends until it closes: closing with
     // unread input would reset the connection and lose the reply.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(reply.keepOpen ? 30 : 5);
     while (!m_stop && std::chrono::steady_clock::now() < until) {
         if (!waitReadable(fd, 20))
             continue;

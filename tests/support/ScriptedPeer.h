@@ -19,6 +19,7 @@ public:
         int chunkDelayMs = 0; // pause after each chunk
         bool silent = false;  // accept, read, never answer, keep the connection open
         bool readRequest = true;
+        bool keepOpen = false; // after the reply, wait for the client to close
     };
 
     explicit ScriptedPeer(QList<Reply> replies);

@@ -11,9 +11,17 @@
 // Records what site access does with the wait window.
 class WaitLog : public WaitIndicator {
 public:
-    void showWait() override { calls << QStringLiteral("show"); }
+    void showWait(std::function<void()> cancelRequest) override
+    {
+        calls << QStringLiteral("show");
+        cancel = std::move(cancelRequest);
+        if (onShow)
+            onShow(*this);
+    }
     void closeWait() override { calls << QStringLiteral("close"); }
     QStringList calls;
+    std::function<void()> cancel;
+    std::function<void(WaitLog&)> onShow;
 };
 
 // A private Qarn.ini (XDG_CONFIG_HOME in a temporary folder), a logged-in
