@@ -23,7 +23,8 @@ bool runFile(const QString& path)
         return false;
     }
     const QByteArray data = file.readAll();
-    std::fprintf(stderr, "replaying %s (%lld bytes)\n", qPrintable(path), static_cast<long long>(data.size()));
+    std::fprintf(stderr, "replaying %s (%lld bytes)\n", qPrintable(path),
+                 static_cast<long long>(data.size()));
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size()));
     return true;
 }

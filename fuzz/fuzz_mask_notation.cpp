@@ -32,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(edit->isAcceptable());
     edit->setText(typed);
     (void)edit->isAcceptable();
-    // Fixed width: whatever is typed, the text keeps the mask's places.
-    if (!mask.isEmpty())
+    // Fixed width: whatever is typed, the text keeps the mask's places (a
+    // mask with no place, only its ";..." tail, masks nothing).
+    if (!qtMask.startsWith(u';'))
         fuzz::check(edit->Text().size() == empty.size());
     return 0;
 }

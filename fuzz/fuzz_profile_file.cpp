@@ -5,16 +5,21 @@
 
 #include "config/ProfileFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// In memory where the system offers it: every write syncs the file to its
+// disk, which on a real disk would be most of the run.
 QString scratchPath()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(QFileInfo(u"/dev/shm"_s).isDir() ? u"/dev/shm/qarn-fuzz-XXXXXX"_s
+                                                              : QDir::tempPath() + u"/qarn-fuzz-XXXXXX"_s);
     return dir.filePath(u"Qarn.ini"_s);
 }
 

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(again.fonts == report.fonts && again.images.size() == report.images.size() &&
                 again.pages.size() == report.pages.size());
     for (qsizetype p = 0; p < report.pages.size(); ++p)
-        fuzz::check(again.pages[p].items == report.pages[p].items && again.pages[p].text == report.pages[p].text);
+        fuzz::check(again.pages[p].items == report.pages[p].items &&
+                    again.pages[p].text == report.pages[p].text);
     // Drawn small: the preview draws what the file holds.
     for (qsizetype p = 0; p < std::min<qsizetype>(2, report.pages.size()); ++p)
         renderPage(report, p, 8);

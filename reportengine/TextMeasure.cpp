@@ -111,7 +111,9 @@ qsizetype TextMeasure::longestFit(quint16 font, QStringView text, qsizetype fits
     // Prefixes at least twice as long each time, so that a run far longer
     // than a line (a long word, a run of zero-width characters) costs a few
     // measures of about the length that fits, never one per character.
-    const auto next = [limit](qsizetype length) { return std::min(limit, std::max(2 * length, length + 64)); };
+    const auto next = [limit](qsizetype length) {
+        return std::min(limit, std::max(2 * length, length + 64));
+    };
     qsizetype tooLong = limit + 1;
     for (qsizetype probe = next(fits); probe > fits; probe = next(probe)) {
         const double width = widthMm(font, text.first(probe));

@@ -13,7 +13,6 @@
 namespace demo {
 namespace {
 
-
 // Address and port of the socket's peer, empty when it has none.
 std::string peerOf(int fd)
 {
@@ -83,8 +82,9 @@ std::shared_ptr<Connections::Connection> Connections::acceptedConnection()
         return connection;
     while (const dirent* entry = ::readdir(folder)) {
         const int fd = std::atoi(entry->d_name);
-        struct stat info{};
-        if (entry->d_name[0] < '0' || entry->d_name[0] > '9' || ::fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode))
+        struct stat info {};
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9' || ::fstat(fd, &info) != 0 ||
+            !S_ISSOCK(info.st_mode))
             continue;
         if (localPortOf(fd) != port_)
             continue;
@@ -169,8 +169,9 @@ void Connections::cut(Connection& connection)
     connection.cut = true;
     ::shutdown(connection.fd, SHUT_RDWR);
     if (logging_) {
-        std::printf("closed %s: no whole request within %lld ms\n", connection.peer.c_str(),
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline_).count()));
+        std::printf(
+            "closed %s: no whole request within %lld ms\n", connection.peer.c_str(),
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline_).count()));
         std::fflush(stdout);
     }
 }

@@ -67,8 +67,8 @@ DemoServer::DemoServer(DemoService& service)
         if (!logging_)
             return;
         // The path and status only: the query of a login carries the password digest.
-        std::printf("%s %s %d %zu\n", escapedForLog(request.method).c_str(), escapedForLog(request.path).c_str(),
-                    response.status, response.body.size());
+        std::printf("%s %s %d %zu\n", escapedForLog(request.method).c_str(),
+                    escapedForLog(request.path).c_str(), response.status, response.body.size());
         std::fflush(stdout);
     });
     http_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {

@@ -61,7 +61,8 @@ int choice(const Context& ctx, const QString& name, int last)
     return value;
 }
 
-Reply rowsOrRefusal(const Context& ctx, int columns, const QList<QStringList>& rows, const QString& emptyMessage)
+Reply rowsOrRefusal(const Context& ctx, int columns, const QList<QStringList>& rows,
+                    const QString& emptyMessage)
 {
     if (rows.isEmpty()) {
         SqlStatement s = ctx.db.prepare("SELECT COUNT(*) FROM empresa_cliente WHERE prse_codigo = :prse");

@@ -133,7 +133,8 @@ int main(int argc, char** argv)
             const timespec step{0, 20 * 1000 * 1000};
             while (!served) {
                 server.stop();
-                if (sigtimedwait(&stopSignals, nullptr, &step) > 0 || std::chrono::steady_clock::now() > bound) {
+                if (sigtimedwait(&stopSignals, nullptr, &step) > 0 ||
+                    std::chrono::steady_clock::now() > bound) {
                     std::printf("Stopped; open connections dropped.\n");
                     std::fflush(stdout);
                     std::_Exit(0);

@@ -35,7 +35,8 @@ namespace {
 
 QString digestOf(const QString& password)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(cp1252::encode(password), QCryptographicHash::Md5).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(cp1252::encode(password), QCryptographicHash::Md5).toHex());
 }
 
 QString cookieFor(const QString& card, const QString& password)
@@ -75,7 +76,10 @@ public:
     RawClient& operator=(const RawClient&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
-    bool send(const QByteArray& bytes) { return ::send(m_fd, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size(); }
+    bool send(const QByteArray& bytes)
+    {
+        return ::send(m_fd, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+    }
     // True when the server has closed the connection (reads end of stream or
     // an error) within the time.
     bool closedWithin(int ms)
@@ -347,9 +351,9 @@ void TestServerHostile::internalErrorsStayInTheLog()
     demo::ServiceOptions options;
     options.databaseFile = broken;
     demo::DemoService service(options);
-    const demo::Reply reply =
-        service.handle("/QarnServer/GerarRelatorio.php", "RelCodigo=1&Mes=11&Ano=2026&PrseCodigo=001&PejuCodigo=00001",
-                       cookieFor(u"123.456.789.012"_s, u"123456"_s).toStdString());
+    const demo::Reply reply = service.handle("/QarnServer/GerarRelatorio.php",
+                                             "RelCodigo=1&Mes=11&Ano=2026&PrseCodigo=001&PejuCodigo=00001",
+                                             cookieFor(u"123.456.789.012"_s, u"123456"_s).toStdString());
     QCOMPARE(reply.status, 500);
     QCOMPARE(linesOf(reply.body), QStringList{u"Erro interno do servidor."_s});
 }
@@ -363,7 +367,8 @@ void TestServerHostile::emptyProviderAnswersOkWithoutRows_data()
     QTest::newRow("member list") << u"RelCodigo=2&Tipo=1&Ordem=1"_s + scope << 15;
     QTest::newRow("operator cards, blocked") << u"RelCodigo=3&Tipo=0"_s + scope << 10;
     QTest::newRow("credit cards") << u"RelCodigo=4&Tipo=2&Ordem=0"_s + scope << 12;
-    QTest::newRow("all members' statement") << u"TserCodigo=0015&Mes=11&Ano=2026&Posteriores=0"_s + scope << 16;
+    QTest::newRow("all members' statement")
+        << u"TserCodigo=0015&Mes=11&Ano=2026&Posteriores=0"_s + scope << 16;
     QTest::newRow("one member's statement")
         << u"TserCodigo=0016&Mes=11&Ano=2026&Posteriores=1&AssoSequencial=1"_s + scope << 16;
     QTest::newRow("merchant statement") << u"TserCodigo=0017&Mes=11&Ano=2026"_s + scope << 20;
@@ -378,10 +383,13 @@ void TestServerHostile::emptyProviderAnswersOkWithoutRows()
     QFETCH(int, columns);
     const demo::DemoOperator& op = demo::sample::emptyProviderOperator();
     const QStringList login =
-        linesOf(get(u"LogarOperador2.php?CartaoOperador="_s + op.card + u"&Senha="_s + digestOf(op.password), QString()).body);
+        linesOf(get(u"LogarOperador2.php?CartaoOperador="_s + op.card + u"&Senha="_s + digestOf(op.password),
+                    QString())
+                    .body);
     QVERIFY2(login.value(0).startsWith(u"Ok002"_s), qPrintable(login.value(0)));
     QVERIFY(login.contains(u"SolicitaesporMsAno1"_s));
-    const QStringList lines = linesOf(get(u"GerarRelatorio.php?"_s + query, cookieFor(op.card, op.password)).body);
+    const QStringList lines =
+        linesOf(get(u"GerarRelatorio.php?"_s + query, cookieFor(op.card, op.password)).body);
     // "Ok", the column count, and only the final row of empty cells.
     QCOMPARE(lines.mid(0, 2), (QStringList{u"Ok"_s, QString::number(columns)}));
     QCOMPARE(lines.mid(2), QStringList(columns, QString()));
@@ -391,8 +399,8 @@ void TestServerHostile::nulNameIsAnEmptyName()
 {
     const QString cookie = cookieFor(u"123.456.789.012"_s, u"123456"_s);
     for (const QString& name : {u"%00"_s, u"%20%00silva"_s}) {
-        const QStringList lines =
-            linesOf(get(u"PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome="_s + name, cookie).body);
+        const QStringList lines = linesOf(
+            get(u"PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome="_s + name, cookie).body);
         QCOMPARE(lines, (QStringList{u"Erro"_s, u"Informe o nome, ou parte do nome, do associado."_s}));
     }
 }
