@@ -3,12 +3,16 @@
 #include "server/Connections.h"
 
 #include <httplib.h>
+#include <malloc.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace demo {
 namespace {
+
+constexpr std::size_t kTrimAfterBytes = 8 << 20;
 
 // httplib owns the queue it asks for; the connections outlive it.
 class ConnectionQueue : public httplib::TaskQueue {
@@ -81,8 +85,19 @@ DemoServer::DemoServer(DemoService& service)
         const std::string cookie = request.get_header_value("Cookie");
         const Reply reply = service_.handle(path, query, cookie);
         response.status = reply.status;
-        response.set_content(reply.body.constData(), std::size_t(reply.body.size()),
-                             "text/plain; charset=windows-1252");
+        // Sent from the reply's own bytes, not from a copy; after a large
+        // answer the freed memory goes back to the system.
+        const QByteArray body = reply.body;
+        const std::size_t size = std::size_t(body.size());
+        response.set_content_provider(
+            size, "text/plain; charset=windows-1252",
+            [body, size](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                return sink.write(body.constData() + offset, std::min(length, size - offset));
+            },
+            [size](bool) {
+                if (size >= kTrimAfterBytes)
+                    ::malloc_trim(0);
+            });
     });
 }
 

@@ -30,9 +30,9 @@ void TestLongText::longWordsBreakWhereTheLineIsFull_data()
     QTest::newRow("one long word") << QString(300, u'W') << 40.0;
     QTest::newRow("words, then a long word") << u"um dois tres "_s + QString(250, u'x') + u" fim"_s << 30.0;
     QTest::newRow("soft hyphens inside a long word")
-        << (shy.repeated(500) + QString(80, u'M')).repeated(3) << 25.0;
+        << QString(shy.repeated(500) + QString(80, u'M')).repeated(3) << 25.0;
     QTest::newRow("line narrower than one letter") << u"WWW WW"_s << 0.5;
-    QTest::newRow("blanks between long words") << (QString(90, u'i') + u"   "_s).repeated(4) << 12.0;
+    QTest::newRow("blanks between long words") << QString(QString(90, u'i') + u"   "_s).repeated(4) << 12.0;
 }
 
 // Every line is as long as the width allows: it fits (or holds a single
