@@ -371,7 +371,8 @@ void TestServerHostile::emptyProviderAnswersOkWithoutRows_data()
         << u"TserCodigo=0015&Mes=11&Ano=2026&Posteriores=0"_s + scope << 16;
     QTest::newRow("one member's statement")
         << u"TserCodigo=0016&Mes=11&Ano=2026&Posteriores=1&AssoSequencial=1"_s + scope << 16;
-    QTest::newRow("merchant statement") << u"TserCodigo=0017&Mes=11&Ano=2026"_s + scope << 20;
+    QTest::newRow("merchant statement")
+        << u"TserCodigo=0017&Mes=11&Ano=2026&Posteriores=0&PrseCodigo=002&PejuCodigoCli=00002"_s << 20;
     QTest::newRow("synthetic") << u"TserCodigo=0019&Mes=11&Ano=2026"_s + scope << 16;
     QTest::newRow("receipt") << u"TserCodigo=0032&TranCodigo=100001&PrseCodigo=002"_s << 13;
     QTest::newRow("cash") << u"TserCodigo=0035&Data=01/12/2026&CaopNumero=444.444.444.444"_s << 18;
