@@ -128,9 +128,10 @@ void TNMHTTP::transact()
     m_location.clear();
     m_cookieReceived.clear();
     m_contentLength = -1;
+    // Built first: a request that cannot be sent opens no connection.
+    const QByteArray request = requestBytes();
     try {
         Connect();
-        const QByteArray request = requestBytes();
         SendBuffer(request.constData(), request.size());
         readHeader();
         if (m_contentLength > kMaxBody)

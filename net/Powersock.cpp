@@ -360,11 +360,11 @@ void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSi
         // size the capacity grows geometrically, so a large body is copied
         // only by reallocations.
         const qsizetype used = target.size();
-        qsizetype room = kBufferSize;
+        qsizetype room = kCaptureChunk;
         if (expected >= 0)
             room = std::min<qsizetype>(room, qsizetype(expected) - used);
-        else if (target.capacity() - used < kBufferSize)
-            target.reserve(std::max(target.capacity() * 2, used + kBufferSize));
+        else if (target.capacity() - used < kCaptureChunk)
+            target.reserve(std::max(target.capacity() * 2, used + kCaptureChunk));
         target.resize(used + room);
         const qsizetype n = sockapi::receiveSome(m_handle, target.data() + used, room);
         target.resize(used + std::max<qsizetype>(n, 0));

@@ -83,6 +83,9 @@ public:
     quint16 LocalPort() const;
 
     static constexpr qsizetype kBufferSize = 65536;
+    // The most one receive of a capture takes: large, so a big body costs
+    // few system calls.
+    static constexpr qsizetype kCaptureChunk = 1024 * 1024;
 
 protected:
     // Bounds everything from its construction to its destruction: every

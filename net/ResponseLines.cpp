@@ -25,16 +25,6 @@ const std::array<char16_t, 256>& decodeTable()
     return table;
 }
 
-void appendLine(QStringList& lines, const char* begin, const char* end,
-                const std::array<char16_t, 256>& table)
-{
-    QString line(end - begin, Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(line.data());
-    for (const char* p = begin; p < end; ++p)
-        *dst++ = table[static_cast<unsigned char>(*p)];
-    lines.append(std::move(line));
-}
-
 const char* find(const char* from, const char* to, char c)
 {
     const void* at = std::memchr(from, c, size_t(to - from));
@@ -52,12 +42,7 @@ template <typename LineFn> void forEachLine(QByteArrayView body, LineFn line)
         body = body.first(nul);
     const char* p = body.data();
     const char* const end = p + body.size();
-    const char* nextPump = p + kPumpEvery;
     while (p < end) {
-        if (p >= nextPump) {
-            net::pumpEvents();
-            nextPump = p + kPumpEvery;
-        }
         // Up to the next line feed, CRs break the text too; a CR right
         // before the line feed makes one break with it.
         const char* const lf = find(p, end, '\n');
@@ -80,10 +65,37 @@ template <typename LineFn> void forEachLine(QByteArrayView body, LineFn line)
 
 QStringList splitResponseLines(QByteArrayView body)
 {
+    const qsizetype nul = body.indexOf('\0');
+    if (nul >= 0)
+        body = body.first(nul);
+    if (body.isEmpty())
+        return {};
+    // The whole body is decoded once into one buffer, every line break
+    // written as a NUL; each line is a string sharing that buffer (no
+    // allocation per line) and still ends in a NUL, as strings must.
     const auto& table = decodeTable();
+    QString text(body.size(), Qt::Uninitialized);
+    char16_t* const out = reinterpret_cast<char16_t*>(text.data());
+    const char* const in = body.data();
     QStringList lines;
     lines.reserve(body.count('\n') + 1);
-    forEachLine(body, [&](const char* begin, const char* end) { appendLine(lines, begin, end, table); });
+    qsizetype nextPump = kPumpEvery;
+    forEachLine(body, [&](const char* begin, const char* end) {
+        const qsizetype from = begin - in;
+        const qsizetype length = end - begin;
+        for (qsizetype i = 0; i < length; ++i)
+            out[from + i] = table[static_cast<unsigned char>(begin[i])];
+        if (end < in + body.size())
+            out[from + length] = u'\0';
+        QString::DataPointer line = text.data_ptr();
+        line.ptr = out + from;
+        line.size = length;
+        lines.append(QString(std::move(line)));
+        if (from >= nextPump) {
+            net::pumpEvents();
+            nextPump = from + kPumpEvery;
+        }
+    });
     return lines;
 }
 

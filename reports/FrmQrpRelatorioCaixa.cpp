@@ -40,7 +40,6 @@ TFrmQrpRelatorioCaixa::TFrmQrpRelatorioCaixa(SiteAccess& site, Session& session)
     createDetail();
     createPageFooter();
     connectCallbacks();
-    QuickRep1.onNeedData = [this](Report&, bool& moreData) { QuickRep1NeedData(moreData); };
 }
 
 void TFrmQrpRelatorioCaixa::createPageHeader()

@@ -16,7 +16,7 @@ public:
     TFrmQrpRelatorioCaixa(SiteAccess& site, Session& session);
 
     // The base's row walk, then the labels composed of several columns.
-    void QuickRep1NeedData(bool& moreData);
+    void QuickRep1NeedData(bool& moreData) override;
 
 protected:
     QString buildQuery() const override;

@@ -1,24 +1,36 @@
-// Fetches a 64 MiB body of short lines from a loopback server with our HTTP
-// client and with curl (HTTP/1.0) in the same run, and times the split of the
-// body into lines. Prints figures; asserts nothing.
+// Our HTTP client against curl, measured the same way on both sides: both
+// fetch the same 64 MiB file of short lines from the same separate server
+// process (Python's http.server, and nginx when scripts/setup.sh has
+// unpacked it), in the same run, timed
+//   - inside the process: our TNMHTTP::Get against curl's own time_total;
+//   - as whole processes: this program started as a fetcher against curl,
+//     each from process start to exit, on the same clock.
+// Also the line split's throughput and GetSite's peak memory against the
+// body's size (measured in a child process of its own). Prints figures;
+// asserts nothing.
+#include "net/HttpSiteAccess.h"
 #include "net/NMHTTP.h"
 #include "net/ResponseLines.h"
+#include "net/Session.h"
+#include "net/SockError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <thread>
+#include <cstring>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,93 +52,152 @@ QByteArray makeBody()
     return body;
 }
 
-// Answers every connection with the whole response, then closes it.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(QByteArray response)
-        : m_response(std::move(response))
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int one = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-        ::listen(m_fd, 8);
-        socklen_t len = sizeof sa;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&sa), &len);
-        m_port = ntohs(sa.sin_port);
-        m_thread = std::thread([this] { run(); });
-    }
-    ~LoopbackServer()
-    {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_fd);
-    }
-    quint16 port() const { return m_port; }
-
-private:
-    void run()
-    {
-        while (!m_stop) {
-            pollfd p{m_fd, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0)
-                continue;
-            const int c = ::accept(m_fd, nullptr, nullptr);
-            if (c < 0)
-                continue;
-            char buf[8192];
-            QByteArray request;
-            while (!request.contains("\r\n\r\n")) {
-                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0)
-                    break;
-                request.append(buf, n);
-            }
-            for (qsizetype at = 0; at < m_response.size();) {
-                const ssize_t n =
-                    ::send(c, m_response.constData() + at, size_t(m_response.size() - at), MSG_NOSIGNAL);
-                if (n <= 0)
-                    break;
-                at += n;
-            }
-            ::shutdown(c, SHUT_WR);
-            while (::recv(c, buf, sizeof buf, 0) > 0) {
-            }
-            ::close(c);
-        }
-    }
-
-    QByteArray m_response;
-    int m_fd = -1;
-    quint16 m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Peak resident memory of this process so far, in bytes.
+qint64 peakResident()
 {
-    QCoreApplication app(argc, argv);
-    const QByteArray body = makeBody();
-    const QByteArray header =
-        "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
-        "\r\n\r\n";
-    LoopbackServer server(header + body);
-    const QString url = u"http://127.0.0.1:"_s + QString::number(server.port()) + u"/QarnServer/grande.php"_s;
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
 
-    const QString curl = QStandardPaths::findExecutable(u"curl"_s);
-    std::vector<double> ours, theirs, split;
-    qsizetype lineCount = 0;
+qint64 currentResident()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+quint16 freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    socklen_t len = sizeof sa;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
+    ::close(fd);
+    return ntohs(sa.sin_port);
+}
+
+bool waitForPort(quint16 port)
+{
+    for (int i = 0; i < 200; ++i) {
+        TPowersock probe;
+        probe.Host = u"127.0.0.1"_s;
+        probe.Port = port;
+        probe.TimeOut = 200;
+        try {
+            probe.Connect();
+            return true;
+        } catch (const Exception&) {
+            QThread::msleep(25);
+        }
+    }
+    return false;
+}
+
+// A server process of its own, serving `root`.
+struct Peer {
+    QString name;
+    QProcess process;
+    quint16 port = 0;
+};
+
+bool startPython(Peer& peer, const QString& root)
+{
+    peer.name = u"python http.server"_s;
+    peer.port = freePort();
+    peer.process.start(u"python3"_s, {u"-m"_s, u"http.server"_s, QString::number(peer.port), u"--bind"_s,
+                                      u"127.0.0.1"_s, u"--directory"_s, root});
+    return peer.process.waitForStarted() && waitForPort(peer.port);
+}
+
+bool startNginx(Peer& peer, const QString& root, const QString& work)
+{
+    const QString binary = QStringLiteral(QARN_NGINX);
+    if (!QFile::exists(binary))
+        return false;
+    peer.name = u"nginx"_s;
+    peer.port = freePort();
+    QDir().mkpath(work + u"/tmp"_s);
+    QFile conf(work + u"/nginx.conf"_s);
+    if (!conf.open(QIODevice::WriteOnly))
+        return false;
+    conf.write(
+        "daemon off; master_process off; worker_processes 1; pid " + QFile::encodeName(work) +
+        "/nginx.pid; error_log " + QFile::encodeName(work) +
+        "/error.log;\nevents { worker_connections 64; }\nhttp { access_log off; client_body_temp_path " +
+        QFile::encodeName(work) + "/tmp; proxy_temp_path " + QFile::encodeName(work) +
+        "/tmp; fastcgi_temp_path " + QFile::encodeName(work) + "/tmp; uwsgi_temp_path " +
+        QFile::encodeName(work) + "/tmp; scgi_temp_path " + QFile::encodeName(work) +
+        "/tmp; sendfile on; server { listen 127.0.0.1:" + QByteArray::number(peer.port) + "; root " +
+        QFile::encodeName(root) + "; } }\n");
+    conf.close();
+    peer.process.start(binary, {u"-p"_s, work, u"-c"_s, conf.fileName(), u"-e"_s, work + u"/error.log"_s});
+    return peer.process.waitForStarted() && waitForPort(peer.port);
+}
+
+// Child mode: fetch once with our client and exit (timed from outside).
+int fetchOnce(const QString& url)
+{
+    TNMHTTP http;
+    http.Get(url);
+    return http.Body.size() == kBodySize ? 0 : 1;
+}
+
+// Child mode: one GetSite of the file; prints the peak memory it added.
+int getSiteOnce(quint16 port)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QFile ini(config.filePath(u"Qarn.ini"_s));
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write("[Servidor]\nHost=127.0.0.1:" + QByteArray::number(port) + "\n");
+    ini.close();
+    Session session;
+    HttpSiteAccess access(session, nullptr);
+    const qint64 before = currentResident();
+    QStringList lines;
+    if (!access.GetSite(u"grande.txt"_s, lines))
+        return 1;
+    std::printf("%lld %lld %lld\n", qlonglong(peakResident() - before), qlonglong(access.NMHTTP1.Body.size()),
+                qlonglong(lines.size()));
+    return 0;
+}
+
+double processMs(const QString& program, const QStringList& args)
+{
+    QElapsedTimer clock;
+    QProcess p;
+    clock.start();
+    p.start(program, args);
+    p.waitForFinished(-1);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    return p.exitCode() == 0 ? ms : -1.0;
+}
+
+void measure(Peer& peer, const QString& self, const QString& curl)
+{
+    const QString url = u"http://127.0.0.1:"_s + QString::number(peer.port) + u"/QarnServer/grande.txt"_s;
+    std::vector<double> ours, theirs, oursWhole, theirsWhole;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer clock;
         {
@@ -134,42 +205,95 @@ int main(int argc, char* argv[])
             clock.start();
             http.Get(url);
             ours.push_back(double(clock.nsecsElapsed()) / 1e6);
-            if (http.Body.size() != body.size()) {
-                std::fprintf(stderr, "body of %lld bytes, expected %lld\n", qlonglong(http.Body.size()),
-                             qlonglong(body.size()));
-                return 1;
-            }
-            clock.start();
-            const QStringList lines = splitResponseLines(http.Body);
-            split.push_back(double(clock.nsecsElapsed()) / 1e6);
-            lineCount = lines.size();
+            if (http.Body.size() != kBodySize)
+                std::fprintf(stderr, "%s: body of %lld bytes\n", qPrintable(peer.name),
+                             qlonglong(http.Body.size()));
         }
-        if (!curl.isEmpty()) {
-            QProcess p;
-            clock.start();
-            p.start(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, url});
-            p.waitForFinished(-1);
-            theirs.push_back(double(clock.nsecsElapsed()) / 1e6);
-            if (p.exitCode() != 0) {
-                std::fprintf(stderr, "curl failed with %d\n", p.exitCode());
-                return 1;
-            }
+        QProcess p;
+        p.start(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, u"-w"_s, u"%{time_total}"_s, url});
+        p.waitForFinished(-1);
+        theirs.push_back(p.readAllStandardOutput().trimmed().toDouble() * 1000.0);
+        oursWhole.push_back(processMs(self, {u"--fetch"_s, url}));
+        theirsWhole.push_back(processMs(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, url}));
+    }
+    const double o = median(ours), t = median(theirs), ow = median(oursWhole), tw = median(theirsWhole);
+    std::printf("\n%s (separate process), median of %d rounds:\n", qPrintable(peer.name), kRounds);
+    std::printf("  in process:    ours %7.1f ms   curl time_total %7.1f ms   ratio %.2f\n", o, t, o / t);
+    std::printf("  whole process: ours %7.1f ms   curl            %7.1f ms   ratio %.2f\n", ow, tw, ow / tw);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == u"--fetch")
+        return fetchOnce(args[2]);
+    if (args.size() == 3 && args[1] == u"--getsite")
+        return getSiteOnce(quint16(args[2].toUInt()));
+
+    const QString curl = QStandardPaths::findExecutable(u"curl"_s);
+    if (curl.isEmpty()) {
+        std::printf("curl not found: no comparison\n");
+        return 0;
+    }
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(u"QarnServer"_s);
+    const QByteArray body = makeBody();
+    {
+        QFile big(root.filePath(u"QarnServer/grande.txt"_s));
+        QFile probe(root.filePath(u"QarnServer/index.html"_s));
+        if (!big.open(QIODevice::WriteOnly) || !probe.open(QIODevice::WriteOnly))
+            return 1;
+        big.write(body);
+        probe.write("conectado");
+    }
+    std::printf("body: %.0f MiB of short lines\n", double(body.size()) / (1024.0 * 1024.0));
+
+    QTemporaryDir work;
+    Peer python, nginx;
+    if (startPython(python, root.path()))
+        measure(python, app.applicationFilePath(), curl);
+    else
+        std::printf("python3 http.server did not start\n");
+    if (startNginx(nginx, root.path(), work.path()))
+        measure(nginx, app.applicationFilePath(), curl);
+    else
+        std::printf("\nnginx not unpacked in the build folder: skipped\n");
+
+    // GetSite's peak memory, in a process of its own.
+    if (python.port) {
+        QProcess child;
+        child.start(app.applicationFilePath(), {u"--getsite"_s, QString::number(python.port)});
+        child.waitForFinished(-1);
+        const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+        if (f.size() == 3) {
+            const double added = f[0].toDouble(), size = f[1].toDouble();
+            std::printf("\nGetSite of the file: %lld lines, peak memory added %.0f MiB = %.2f x the body\n",
+                        f[2].toLongLong(), added / (1024.0 * 1024.0), added / size);
         }
     }
 
-    const double mib = double(body.size()) / (1024.0 * 1024.0);
-    const double oursMs = median(ours);
-    const double splitMs = median(split);
-    std::printf("body: %.0f MiB, %lld lines; median of %d rounds\n", mib, qlonglong(lineCount), kRounds);
-    std::printf("our client (TNMHTTP::Get):   %8.1f ms  %7.1f MB/s\n", oursMs, body.size() / oursMs / 1e3);
-    if (!theirs.empty()) {
-        const double theirsMs = median(theirs);
-        std::printf("curl --http1.0 -o /dev/null: %8.1f ms  %7.1f MB/s\n", theirsMs,
-                    body.size() / theirsMs / 1e3);
-        std::printf("ratio ours / curl:           %8.2f\n", oursMs / theirsMs);
-    } else {
-        std::printf("curl not found: no comparison\n");
+    // The line split alone.
+    std::vector<double> split;
+    qsizetype lineCount = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        const QStringList lines = splitResponseLines(body);
+        split.push_back(double(clock.nsecsElapsed()) / 1e6);
+        lineCount = lines.size();
     }
-    std::printf("line split (GetSite):        %8.1f ms  %7.1f MB/s\n", splitMs, body.size() / splitMs / 1e3);
+    const double splitMs = median(split);
+    std::printf("line split: %lld lines in %.1f ms, %.0f MB/s\n", qlonglong(lineCount), splitMs,
+                double(body.size()) / splitMs / 1e3);
+
+    for (Peer* peer : {&python, &nginx}) {
+        if (peer->process.state() != QProcess::NotRunning) {
+            peer->process.terminate();
+            peer->process.waitForFinished(3000);
+        }
+    }
     return 0;
 }

@@ -8,3 +8,4 @@ QObject* newSocketTests();
 QObject* newHttpTests();
 QObject* newSiteAccessTests();
 QObject* newInteropTests();
+QObject* newNginxTests();

@@ -304,10 +304,10 @@ void TestHttp::longTargetSentWhole()
     const QString query = u"/QarnServer/x.php?v="_s + QString(600, u'a') + u"%41"_s;
     http.Get(base(peer.port()) + query);
     QVERIFY(peer.requests().at(0).startsWith(QByteArray("GET " + query.toLatin1() + " HTTP/1.0\r\n")));
-    // Past the bound, nothing is sent.
+    // Past the bound, nothing is sent, and no connection is opened.
     const QString tooLong = u"/QarnServer/x.php?v="_s + QString(9000, u'a');
     QCOMPARE(errorOf([&] { http.Get(base(peer.port()) + tooLong); }), u"Request target too long"_s);
-    QCOMPARE(peer.requests().size(), 1);
+    QCOMPARE(peer.connections(), 1);
 }
 
 void TestHttp::repeatsAreBounded_data()
