@@ -64,15 +64,17 @@ for t in "${targets[@]}"; do
   mkdir -p "$(dirname "$log")"
   before=$(find "$findings" -type f | wc -l)
   echo "== $t: $seconds s, log in $log"
+  started=$(date +%s)
   set +e
   "$build/fuzz/fuzz_$t" "$work" "$root/fuzz/corpus/$t" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
   rc=$?
   set -e
+  elapsed=$(($(date +%s) - started))
   after=$(find "$findings" -type f | wc -l)
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  echo "$t: ${execs:-?} executions in $seconds s, ${rate:-?} exec/s, findings: $((after - before))"
+  echo "$t: ${execs:-?} executions in $elapsed s, ${rate:-?} exec/s, findings: $((after - before))"
   if [ "$rc" -ne 0 ] || [ "$after" -gt "$before" ]; then
     status=1
     grep -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$log" | head -5 || true
