@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/FtpUploader.h"
 #include "net/Session.h"
 #include "net/SiteAccess.h"
 
@@ -36,6 +37,14 @@ public:
     // Requests of the server scripts; false means the operator has been told.
     bool GetSite(const QString& suffix, QStringList& lines);
     bool LogarOperador(const QString& card, const QString& digest);
+
+    // Stores a file on the service's FTP account; false when the upload
+    // failed, and then the operator has been told why.
+    bool UploadFile(const QString& localPath, const QString& remoteName);
+    // Submits a request packet built from the form's controls (see
+    // net/RequestPacket.h). No command of the menu calls it.
+    void Solicitar(const QString& proc, const QString& description, QWidget* form);
+    FtpUploader& ftpUploader() { return m_ftp; }
 
     // Applies the operator's permission lines to the menu.
     void FormShow();
@@ -102,6 +111,7 @@ private:
     std::unique_ptr<TFrmAguardeResposta> m_wait;
     std::unique_ptr<TFrmVisualizadorRelatorios> m_viewer;
     std::unique_ptr<SiteAccess> m_site;
+    FtpUploader m_ftp;
     QList<QAction*> m_items;
     QHash<QString, QAction*> m_byName;
     QFrame* m_pnlBotoes = nullptr;

@@ -43,6 +43,12 @@ public:
     void Disconnect();
     // Ends the current wait (from the event pump) or the next one.
     void Cancel() { m_canceled = true; }
+    // Forgets a cancel request or time-out that no wait has reported yet.
+    void ClearCanceled()
+    {
+        m_canceled = false;
+        m_timedOut = false;
+    }
 
     bool Connected() const { return m_connected; }
     bool Canceled() const { return m_canceled; }
@@ -72,6 +78,9 @@ public:
     // Writeln(command), then ReadLn: the reply line; ReplyNumber() is its
     // leading decimal number (at most 10 digits, 0 without one).
     QByteArray Transaction(QByteArrayView command);
+    // Drops what was received and not yet read, and whatever can be received
+    // now without waiting; a connection the peer has closed stays as it is.
+    void DiscardInput();
 
     // Listens on every local address, on a port the system picks, backlog 1.
     void Listen();

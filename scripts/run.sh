@@ -18,7 +18,11 @@ fi
 demo=$build/demo
 mkdir -p "$demo/config" "$demo/pacotes"
 server_pid=
-cleanup() { [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true; }
+ftp_pid=
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  [ -n "$ftp_pid" ] && kill "$ftp_pid" 2>/dev/null || true
+}
 trap cleanup EXIT
 
 server=$build/server/qarn-servidor-demo
@@ -33,13 +37,25 @@ if [ -x "$server" ]; then
     sleep 0.1
   done
   [ -n "$port" ] || { echo "The demo server did not say where it listens:" >&2; cat "$demo/server.log" >&2; exit 1; }
-  printf '[Servidor]\nHost=127.0.0.1:%s\nPortaFtp=21\n' "$port" >"$demo/config/Qarn.ini.new"
+  # The packets folder's FTP endpoint (Debian's pyftpdlib), on a free port.
+  /usr/bin/python3 "$root/server/demo-ftp.py" --root "$demo/pacotes" --port 0 >"$demo/ftp.log" 2>&1 &
+  ftp_pid=$!
+  ftp_port=
+  for _ in $(seq 1 100); do
+    ftp_port=$(sed -n 's/^Listening on 127\.0\.0\.1:\([0-9][0-9]*\).*/\1/p' "$demo/ftp.log" | head -n 1)
+    [ -n "$ftp_port" ] && break
+    kill -0 "$ftp_pid" 2>/dev/null || { cat "$demo/ftp.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  [ -n "$ftp_port" ] || { echo "The demo FTP server did not say where it listens:" >&2; cat "$demo/ftp.log" >&2; exit 1; }
+  printf '[Servidor]\nHost=127.0.0.1:%s\nPortaFtp=%s\n' "$port" "$ftp_port" >"$demo/config/Qarn.ini.new"
   # Keep the demo's other settings (proxy, dialler) between runs.
   if [ -f "$demo/config/Qarn.ini" ]; then
     awk 'BEGIN{skip=0} /^\[/{skip=($0=="[Servidor]")} !skip' "$demo/config/Qarn.ini" >>"$demo/config/Qarn.ini.new"
   fi
   mv "$demo/config/Qarn.ini.new" "$demo/config/Qarn.ini"
   echo "Demo server listening on 127.0.0.1:$port (log: $demo/server.log)"
+  echo "Demo FTP server listening on 127.0.0.1:$ftp_port (log: $demo/ftp.log)"
 fi
 
 XDG_CONFIG_HOME=$demo/config "$build/app/qarn-cliente"

@@ -81,6 +81,45 @@ qint64 cents(const QString& text)
     return m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, u'0').toLongLong();
 }
 
+// A card of the provider's own legal entity acts for every client company.
+bool actsForEveryCompany(const Context& ctx)
+{
+    SqlStatement s = ctx.db.prepare("SELECT peju_codigo FROM prestadora WHERE prse_codigo = ?1");
+    s.bind(1, ctx.op.prse);
+    return s.step() && s.text(0) == ctx.op.peju;
+}
+
+// Sales and reversals belong to the profiles granted the sale and reversal
+// command of the menu.
+bool maySellAndReverse(const Context& ctx)
+{
+    SqlStatement s = ctx.db.prepare(
+        "SELECT 1 FROM permissao WHERE perf_codigo = ?1 AND item = 'ComprovanteVendaEstorno1'");
+    s.bind(1, qint64(ctx.op.profileCode));
+    return s.step();
+}
+
+// The packet speaks for the card of the cookie, and the card's profile may
+// run it.
+void requirePacketScope(const Context& ctx, const Call& call)
+{
+    if (call.arguments.value(u"prse_codigo"_s) != ctx.op.prse)
+        throw Refusal{u"A prestadora do pacote não é a do operador identificado."_s};
+    if (call.arguments.value(u"peju_codigo"_s) != ctx.op.peju)
+        throw Refusal{u"A empresa do pacote não é a do cartão de operação identificado."_s};
+    if (call.arguments.value(u"caop_sequencial"_s) != ctx.op.card.mid(8, 3))
+        throw Refusal{u"O cartão de operação do pacote não é o identificado."_s};
+    if (!maySellAndReverse(ctx))
+        throw Refusal{u"O perfil "_s + ctx.op.profile + u" não tem permissão para vendas e estornos."_s};
+}
+
+// Refuses a member of a company the operator does not act for.
+void requireOwnMember(const Context& ctx, const QString& company, const QString& refusal)
+{
+    if (company != ctx.op.peju && !actsForEveryCompany(ctx))
+        throw Refusal{refusal};
+}
+
 QString nowText()
 {
     return QDateTime::currentDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s);
@@ -99,7 +138,8 @@ QString sale(const Context& ctx, const Call& call)
     if (instalments < 1)
         throw Refusal{u"Número de parcelas inválido."_s};
     SqlStatement s = ctx.db.prepare(
-        "SELECT a.asso_sequencial, a.parcelamento, a.limite_mensal, cv.max_parcelas, a.recisao IS NULL"
+        "SELECT a.asso_sequencial, a.parcelamento, a.limite_mensal, cv.max_parcelas, a.recisao IS NULL,"
+        " a.peju_codigo"
         " FROM cartao_credito k JOIN associado a ON a.prse_codigo = k.prse_codigo"
         "  AND a.asso_sequencial = k.asso_sequencial"
         " LEFT JOIN convenio cv ON cv.prse_codigo = a.prse_codigo AND cv.peju_codigo_cliente = a.peju_codigo"
@@ -108,6 +148,7 @@ QString sale(const Context& ctx, const Call& call)
     s.bind(":prse", ctx.op.prse).bind(":card", card).bind(":merchant", merchant);
     if (!s.step() || s.integer(4) == 0)
         throw Refusal{u"Cartão de crédito inexistente ou bloqueado."_s};
+    requireOwnMember(ctx, s.text(5), u"O cartão de crédito não é de associado da empresa do operador."_s);
     if (s.isNull(3))
         throw Refusal{u"O conveniado "_s + merchant + u" não tem convênio com a empresa do associado."_s};
     if (instalments > 1 && (s.integer(1) == 0 || instalments > s.integer(3)))
@@ -160,11 +201,16 @@ QString sale(const Context& ctx, const Call& call)
 QString reversal(const Context& ctx, const Call& call)
 {
     const qint64 code = call.arguments.value(u"edttrancodigo"_s).trimmed().remove(u'\'').toLongLong();
-    SqlStatement s = ctx.db.prepare("SELECT estorno_data_hora IS NOT NULL FROM transacao"
-                                    " WHERE prse_codigo = :prse AND tran_codigo = :code");
+    SqlStatement s = ctx.db.prepare(
+        "SELECT t.estorno_data_hora IS NOT NULL, a.peju_codigo FROM transacao t"
+        " JOIN associado a ON a.prse_codigo = t.prse_codigo AND a.asso_sequencial = t.asso_sequencial"
+        " WHERE t.prse_codigo = :prse AND t.tran_codigo = :code");
     s.bind(":prse", ctx.op.prse).bind(":code", code);
     if (!s.step())
         throw Refusal{u"Transação "_s + QString::number(code) + u" não encontrada."_s};
+    requireOwnMember(ctx, s.text(1),
+                     u"A transação "_s + QString::number(code) +
+                         u" não é de associado da empresa do operador."_s);
     if (s.integer(0))
         throw Refusal{u"A transação "_s + QString::number(code) + u" já foi estornada."_s};
     const QString now = nowText();
@@ -214,8 +260,7 @@ Reply Packets::execute(const Context& ctx) const
         const std::optional<Call> call = parseCall(text);
         if (!call)
             throw Refusal{u"Pacote mal formado: "_s + text.left(200)};
-        if (call->arguments.value(u"prse_codigo"_s) != ctx.op.prse)
-            throw Refusal{u"A prestadora do pacote não é a do operador identificado."_s};
+        requirePacketScope(ctx, *call);
         if (call->procedure.compare(u"sp_venda_credito"_s, Qt::CaseInsensitive) == 0)
             result = sale(ctx, *call);
         else if (call->procedure.compare(u"sp_estorno_venda"_s, Qt::CaseInsensitive) == 0)

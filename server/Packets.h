@@ -14,7 +14,10 @@ namespace demo {
 //   sp_venda_credito  @EdtCacrNumero='0000.0000.0000.0000', @EdtPejuConveniado='00100',
 //                     @EdtValor=12.50, @EdtParcelas=1       -> "Compra efetuada. ..."
 //   sp_estorno_venda  @EdtTranCodigo=100123                 -> "Estorno efetuado. ..."
-// Anything else is answered with an error text.
+// Anything else is answered with an error text. A packet speaks for the
+// cookie's card (its provider, company and card sequence); only profiles
+// granted the sale and reversal command run packets, and a client company's
+// card acts only on its own company's members, cards and sales.
 class Packets {
 public:
     // folder: where uploaded packets arrive; empty when the server has none.

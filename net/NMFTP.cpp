@@ -1,0 +1,212 @@
+#include "net/NMFTP.h"
+
+#include "util/Cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A reply that is no acceptance: a transient or permanent refusal, or a line
+// that carries no code of the protocol at all.
+bool refusal(int code)
+{
+    return code < 100 || code >= 400;
+}
+
+} // namespace
+
+TNMFTP::TNMFTP()
+{
+    Port = 21;
+}
+
+QString TNMFTP::ReplyText() const
+{
+    return cp1252::decode(m_reply.firstLine());
+}
+
+void TNMFTP::refuse() const
+{
+    throw FTPException(ReplyText());
+}
+
+void TNMFTP::dropConnection() noexcept
+{
+    try {
+        TPowersock::Disconnect();
+    } catch (...) {
+        // The socket is gone either way.
+    }
+}
+
+void TNMFTP::readReply()
+{
+    m_reply.reset();
+    do {
+        if (m_reply.lineCount() >= kMaxReplyLines)
+            throw ESockError(u"Reply too long"_s);
+        const QByteArray line = ReadLn(kMaxReplyLine);
+        if (line.isEmpty())
+            throw ESockError(u"Connection closed by the server"_s);
+        m_reply.addLine(line);
+    } while (!m_reply.complete());
+}
+
+void TNMFTP::command(const QByteArray& line)
+{
+    // A line break or NUL inside a command would let a name smuggle in
+    // commands of its own.
+    if (line.contains('\r') || line.contains('\n') || line.contains('\0'))
+        throw Exception(u"Invalid character in an FTP command"_s);
+    Writeln(line);
+    readReply();
+}
+
+void TNMFTP::DoCommand(const QString& text)
+{
+    try {
+        DiscardInput();
+        command(cp1252::encode(text));
+    } catch (const ESockError&) {
+        dropConnection();
+        throw;
+    }
+    if (refusal(ReplyCode()))
+        refuse();
+    if (OnSuccess)
+        OnSuccess(kCommand);
+}
+
+void TNMFTP::Connect()
+{
+    ClearCanceled();
+    if (Connected())
+        return;
+    TPowersock::Connect();
+    try {
+        readReply(); // the greeting
+        if (refusal(ReplyCode()))
+            refuse();
+        const auto logIn = [this](const QString& text) {
+            command(cp1252::encode(text));
+            if (refusal(ReplyCode())) {
+                if (OnConnectionFailed)
+                    OnConnectionFailed();
+                refuse();
+            }
+        };
+        logIn(u"USER "_s + UserID);
+        if (ReplyCode() == 331)
+            logIn(u"PASS "_s + Password);
+        if (OnConnect)
+            OnConnect();
+    } catch (...) {
+        dropConnection();
+        throw;
+    }
+}
+
+void TNMFTP::transfer(TPowersock& data, QFile& file)
+{
+    if (OnTransactionStart)
+        OnTransactionStart();
+    QByteArray block(kBufferSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(block.data(), block.size());
+        if (n < 0)
+            throw Exception(u"Read error on file \""_s + file.fileName() + u"\". "_s + file.errorString());
+        if (n == 0)
+            break;
+        data.SendBuffer(block.constData(), n);
+    }
+    if (OnTransactionStop)
+        OnTransactionStop();
+    data.Disconnect();
+}
+
+void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
+{
+    ClearCanceled();
+    if (!Connected())
+        throw Exception(u"Not Connected"_s);
+    if (m_uploading)
+        throw Exception(u"Upload already in progress"_s);
+    struct Lock {
+        bool& taken;
+        explicit Lock(bool& flag)
+            : taken(flag)
+        {
+            taken = true;
+        }
+        ~Lock() { taken = false; }
+    } lock(m_uploading);
+
+    const auto failed = [this](bool dropControl) {
+        if (dropControl)
+            dropConnection();
+        bool handled = false;
+        if (OnFailure)
+            OnFailure(handled);
+        return handled;
+    };
+    try {
+        DiscardInput();
+        TPowersock data; // closed on every way out, listening or connected
+        data.TimeOut = TimeOut;
+        QFile file(localPath);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Exception(u"Cannot open file \""_s + localPath + u"\". "_s + file.errorString());
+
+        data.Listen();
+        const quint16 port = data.LocalPort();
+        QString address = LocalIp();
+        address.replace(u'.', u',');
+        const QString portCommand =
+            u"PORT "_s + address + u',' + QString::number(port >> 8) + u',' + QString::number(port & 0xFF);
+        command(cp1252::encode(portCommand));
+        if (refusal(ReplyCode()) || ReplyCode() > 300)
+            refuse();
+
+        const QString name = remoteName.isEmpty() ? QFileInfo(localPath).fileName() : remoteName;
+        command(cp1252::encode(QString(u"STOR "_s + name)));
+        if (refusal(ReplyCode()) || ReplyCode() > 300)
+            refuse();
+        data.Accept();
+        transfer(data, file);
+        // The final reply says whether the server kept the file.
+        readReply();
+        if (ReplyCode() != 226 && ReplyCode() != 250)
+            refuse();
+    } catch (const ESockError&) {
+        if (!failed(true))
+            throw;
+        return;
+    } catch (const Exception&) {
+        if (!failed(false))
+            throw;
+        return;
+    }
+    if (OnSuccess)
+        OnSuccess(kUpload);
+}
+
+void TNMFTP::Disconnect()
+{
+    if (!Connected())
+        return;
+    try {
+        DiscardInput();
+        command(QByteArrayLiteral("QUIT"));
+    } catch (const ESockError&) {
+        // No answer to QUIT: the connection is closed all the same.
+        dropConnection();
+        return;
+    }
+    const bool refused = ReplyCode() > 300 && ReplyCode() < 600;
+    TPowersock::Disconnect();
+    if (refused)
+        refuse();
+}

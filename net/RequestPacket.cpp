@@ -1,0 +1,188 @@
+#include "net/RequestPacket.h"
+
+#include "net/QueryBuilder.h"
+#include "net/ResponseLines.h"
+#include "net/Session.h"
+#include "net/SiteAccess.h"
+#include "net/SockError.h"
+#include "util/Controls.h"
+#include "util/Cp1252.h"
+#include "util/FormHelpers.h"
+#include "util/Messages.h"
+#include "util/TextHelpers.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace packets {
+namespace {
+
+bool ownedByCompositeControl(const QWidget* w)
+{
+    for (const QObject* p = w->parent(); p; p = p->parent()) {
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p))
+            return true;
+    }
+    return false;
+}
+
+bool isPacketClass(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w))
+        return !ownedByCompositeControl(w);
+    if (qobject_cast<const TDBLookupComboBox*>(w))
+        return false;
+    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QSpinBox*>(w) || qobject_cast<const QCheckBox*>(w) ||
+           qobject_cast<const QComboBox*>(w);
+}
+
+QString quotedCode(const QString& value)
+{
+    return u'"' + value + u'"';
+}
+
+// A name the server handed out, usable as a file name inside the packets
+// folder and as an FTP name: no folder part, no control character.
+bool safeFileName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 200 || name == u"."_s || name == u".."_s)
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'/' || c == u'\\' || c == u':')
+            return false;
+    }
+    return true;
+}
+
+// The packet's lines, each ended by CR LF, in Windows-1252, through a
+// temporary file: on failure no packet file (whole or partial) is there.
+bool writePacket(const QString& path, const QString& text, QString& error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        for (const QByteArray& line : splitResponseLineBytes(cp1252::encode(text)))
+            file.write(line + "\r\n");
+        if (file.commit())
+            return true;
+    }
+    error = file.errorString();
+    return false;
+}
+
+bool isConfirmation(const QString& line)
+{
+    return line.left(35) == u"Iniciando Execução de Venda Crédito"_s ||
+           line.left(15) == u"Compra efetuada"_s || line.left(16) == u"Estorno efetuado"_s;
+}
+
+} // namespace
+
+QString saveProblemMessage()
+{
+    return u"Problema ao salvar, tente novamente."_s;
+}
+
+QString communicationProblemMessage()
+{
+    return u"Problema na comunicação, tente novamente"_s;
+}
+
+QList<QWidget*> packetControls(QWidget* form)
+{
+    QList<QWidget*> controls;
+    if (!form)
+        return controls;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (isPacketClass(w) && !w->objectName().isEmpty() && w->property(kTagProperty).toInt() == 0)
+            controls.append(w);
+    }
+    return controls;
+}
+
+QString packetText(const QString& proc, const QString& description, QWidget* form, const Session& session)
+{
+    QString text = u"exec "_s + proc + u" @prse_codigo="_s + quotedCode(session.PrseCodigo) +
+                   u",@peju_codigo="_s + quotedCode(session.PejuCodigo) + u",@caop_sequencial="_s +
+                   quotedCode(session.CaopSequencial) + u",@soli_descricao="_s + quotedCode(description);
+    for (QWidget* control : packetControls(form))
+        text += u",@"_s + control->objectName() + u'=' + ControlSqlValue(control->objectName(), form);
+    return ReplaceText(text, u"  "_s, QString());
+}
+
+QString packetsFolder()
+{
+#ifdef Q_OS_WIN
+    return u"c:/qarn/pacotes"_s;
+#else
+    return QDir::homePath() + u"/qarn/pacotes"_s;
+#endif
+}
+
+void Solicitar(SiteAccess& site, Session& session, const Upload& upload, const QString& folder,
+               const QString& proc, const QString& description, QWidget* form)
+{
+    QStringList& lines = session.ListaResposta;
+    lines.clear();
+    const QString text = packetText(proc, description, form, session);
+
+    const QString card = QString(session.CaopNumero).remove(u'.');
+    if (!site.GetSite(QueryBuilder(u"SolicitarPacote.php"_s).add(u"CartaoOperador", card).toString(), lines))
+        return;
+    if (lines.value(0) != u"ok"_s) {
+        msg::information(saveProblemMessage());
+        return;
+    }
+    const QString name = lines.value(1);
+    if (!safeFileName(name)) {
+        msg::information(msg::invalidAnswerText());
+        return;
+    }
+    if (!QDir().mkpath(folder)) {
+        msg::information(u"Não foi possível criar a pasta "_s + QDir::toNativeSeparators(folder) + u'.');
+        return;
+    }
+    const QString path = QDir(folder).filePath(name);
+    lines = splitResponseLines(cp1252::encode(text));
+    QString error;
+    if (!writePacket(path, text, error)) {
+        msg::information(u"Não foi possível gravar o pacote "_s + QDir::toNativeSeparators(path) + u": "_s +
+                         error);
+        return;
+    }
+
+    bool uploaded = false;
+    QString failure;
+    try {
+        uploaded = upload(path, name);
+    } catch (const Exception& e) {
+        failure = e.message();
+    }
+    QFile::remove(path);
+    if (!failure.isEmpty() || !uploaded) {
+        msg::information(failure.isEmpty() ? communicationProblemMessage()
+                                           : communicationProblemMessage() + u"\n\n"_s + failure);
+        return;
+    }
+
+    if (!site.GetSite(QueryBuilder(u"ExecutarPacote.php"_s).add(u"nomearquivo", name).toString(), lines))
+        return;
+    if (lines.isEmpty()) {
+        msg::information(msg::invalidAnswerText());
+        return;
+    }
+    if (!isConfirmation(lines.first()))
+        msg::information(lines.join(u'\n'));
+}
+
+} // namespace packets
