@@ -3,7 +3,9 @@
 #include "app/FrmLoginOperador.h"
 #include "app/FrmMenu.h"
 #include "app/InputGate.h"
+#include "config/Settings.h"
 #include "net/EventPump.h"
+#include "reportengine/PreviewDialog.h"
 
 #include <QApplication>
 
@@ -18,6 +20,11 @@ bool Startup::run()
         const InputGate gate;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     });
+
+    // The report preview remembers its folder and its panels in Qarn.ini.
+    qre::PreviewDialog::setSettings(
+        {[](const QString& key) { return settings::previewValue(key); },
+         [](const QString& key, const QString& value) { settings::writePreviewValue(key, value); }});
 
     m_menu = std::make_unique<TFrmMenu>();
     auto* login = new TFrmLoginOperador(m_menu.get());

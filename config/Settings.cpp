@@ -88,4 +88,14 @@ DiallerKey maintainDiallerKey()
     return result;
 }
 
+QString previewValue(const QString& key)
+{
+    return iniFile().read(u"Visualizador"_s, key);
+}
+
+bool writePreviewValue(const QString& key, const QString& value)
+{
+    return iniFile().write(u"Visualizador"_s, key, value);
+}
+
 } // namespace settings

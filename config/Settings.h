@@ -53,4 +53,10 @@ struct DiallerKey {
 };
 DiallerKey maintainDiallerKey();
 
+// Section Visualizador, the report preview's own: what it remembers between
+// runs (the last folder a report was saved to or loaded from, whether the
+// page miniatures show).
+QString previewValue(const QString& key);
+bool writePreviewValue(const QString& key, const QString& value);
+
 } // namespace settings

@@ -47,22 +47,30 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
     if (pageIndex < 0 || pageIndex >= report.pages.size())
         return;
     const PreparedPage& page = report.pages.at(pageIndex);
-    // Point sizes are converted by the device's own logical resolution;
-    // scale them so that a point is 25.4 / 72 mm at dotsPerMm.
+    // Everything is drawn in reference pixels, with the painter scaled down
+    // to the device: the texts with the very fonts they were measured with,
+    // so that a line is exactly as wide at every zoom and on every device as
+    // the layout measured it (a font made for the device's own pixel size
+    // would round its size and advances to whole pixels).
+    constexpr double kUnit = kReferenceDpi / 25.4; // reference pixels per mm
+    // Point sizes are converted by the device's own logical resolution.
     const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
-    const double pointScale = dotsPerMm * 25.4 / (deviceDpi > 0 ? deviceDpi : 96);
+    const double pointScale = kReferenceDpi / (deviceDpi > 0 ? deviceDpi : 96);
     std::vector<std::optional<QFont>> fonts(size_t(report.fonts.size()));
     int currentFont = -1;
     bool clipNext = false;
     bool textPen = true;
 
     painter.save();
+    // A PDF at the reference resolution needs no scaling at all.
+    if (const double scale = dotsPerMm / kUnit; qAbs(scale - 1.0) > 1e-9)
+        painter.scale(scale, scale);
     painter.setPen(Qt::black);
     for (const PageItem& item : page.items) {
         switch (item.kind) {
         case PageItem::ClipRect:
             painter.save();
-            painter.setClipRect(deviceRect(item, dotsPerMm), Qt::IntersectClip);
+            painter.setClipRect(deviceRect(item, kUnit), Qt::IntersectClip);
             clipNext = true;
             break;
         case PageItem::Text: {
@@ -77,7 +85,7 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
                 textPen = true;
             }
             // The page's text outlives the call: no copy of the line.
-            painter.drawText(QPointF(item.x * dotsPerMm, item.y * dotsPerMm),
+            painter.drawText(QPointF(item.x * kUnit, item.y * kUnit),
                              QString::fromRawData(page.text.constData() + item.ref, item.length));
             if (clipNext) {
                 painter.restore();
@@ -89,19 +97,19 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
         }
         case PageItem::Rectangle:
             textPen = false;
-            painter.setPen(shapePen(item, dotsPerMm));
+            painter.setPen(shapePen(item, kUnit));
             painter.setBrush(item.flags & PageItem::SilverFill ? QBrush(kSilver) : QBrush(Qt::NoBrush));
-            painter.drawRect(deviceRect(item, dotsPerMm));
+            painter.drawRect(deviceRect(item, kUnit));
             break;
         case PageItem::Line:
             textPen = false;
-            painter.setPen(shapePen(item, dotsPerMm));
-            painter.drawLine(QLineF(item.x * dotsPerMm, item.y * dotsPerMm, (item.x + item.w) * dotsPerMm,
-                                    (item.y + item.h) * dotsPerMm));
+            painter.setPen(shapePen(item, kUnit));
+            painter.drawLine(
+                QLineF(item.x * kUnit, item.y * kUnit, (item.x + item.w) * kUnit, (item.y + item.h) * kUnit));
             break;
         case PageItem::Picture:
             if (item.ref < quint32(report.images.size()))
-                painter.drawImage(deviceRect(item, dotsPerMm), report.images.at(item.ref));
+                painter.drawImage(deviceRect(item, kUnit), report.images.at(item.ref));
             break;
         }
     }
@@ -129,7 +137,7 @@ QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
     return image;
 }
 
-bool writePdf(const PreparedReport& report, const QString& path, QString* error)
+bool writePdf(const PreparedReport& report, const QString& path, QString* error, const Progress& progress)
 {
     if (report.pages.isEmpty()) {
         if (error)
@@ -160,6 +168,13 @@ bool writePdf(const PreparedReport& report, const QString& path, QString* error)
                 writer.newPage();
             }
             paintPage(painter, report, i, dotsPerMm);
+            if (progress && !progress(i + 1)) {
+                painter.end();
+                file.cancelWriting();
+                if (error)
+                    *error = u"Cancelled"_s;
+                return false;
+            }
         }
         painter.end();
     }

@@ -1,21 +1,40 @@
 #include "reportengine/PreviewDialog.h"
 
+#include "reportengine/CsvFile.h"
 #include "reportengine/PageRenderer.h"
-#include "reportengine/PageView.h"
+#include "reportengine/PreviewThumbnails.h"
 #include "reportengine/QrpFile.h"
+#include "reportengine/Report.h"
+#include "reportengine/TextMeasure.h"
 #include "util/Messages.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,35 +47,111 @@ namespace {
 
 const QString kQrpFilter = u"Prepared report (*.QRP *.qrp)"_s;
 const QString kPdfFilter = u"PDF file (*.pdf *.PDF)"_s;
+const QString kPngFilter = u"PNG pictures (*.png *.PNG)"_s;
+const QString kCsvFilter = u"Rows for a spreadsheet, CSV (*.csv *.CSV)"_s;
+const QString kFolderKey = u"Folder"_s;
+const QString kThumbnailsKey = u"Thumbnails"_s;
+constexpr int kShowProgressAfterMs = 500;
+constexpr int kGenerateSliceMs = 25;
+
+PreviewDialog::Settings& settings()
+{
+    static PreviewDialog::Settings s;
+    return s;
+}
+
+QString setting(const QString& key)
+{
+    return settings().read ? settings().read(key) : QString();
+}
+
+void writeSetting(const QString& key, const QString& value)
+{
+    if (settings().write)
+        settings().write(key, value);
+}
 
 } // namespace
+
+void PreviewDialog::setSettings(Settings s)
+{
+    settings() = std::move(s);
+}
 
 PreviewDialog::PreviewDialog(PreparedReport report, Regenerate regenerate, QWidget* parent)
     : QDialog(parent)
     , m_report(std::move(report))
     , m_regenerate(std::move(regenerate))
-    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    build();
+}
+
+PreviewDialog::PreviewDialog(std::unique_ptr<ReportRun> run, Regenerate regenerate, QWidget* parent)
+    : QDialog(parent)
+    , m_regenerate(std::move(regenerate))
+{
+    run->moveOutput(m_report);
+    if (!run->finished())
+        m_run = std::move(run);
+    build();
+    if (m_run) {
+        m_runClock.start();
+        m_generateTimer->start();
+    }
+}
+
+PreviewDialog::~PreviewDialog() = default;
+
+void PreviewDialog::build()
+{
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     setWindowTitle(u"Preview"_s);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     m_view = new PageView(this);
+    m_thumbs = new PreviewThumbnails(this);
+    m_thumbList = new QListView(this);
+    m_thumbList->setObjectName(u"Thumbnails"_s);
+    m_thumbList->setModel(m_thumbs);
+    m_thumbList->setViewMode(QListView::IconMode);
+    m_thumbList->setFlow(QListView::TopToBottom);
+    m_thumbList->setWrapping(false);
+    m_thumbList->setMovement(QListView::Static);
+    m_thumbList->setUniformItemSizes(true);
+    m_thumbList->setIconSize(QSize(PreviewThumbnails::kWidth, PreviewThumbnails::kWidth * 3 / 2));
+    m_thumbList->setSpacing(6);
+    m_thumbList->setMinimumWidth(PreviewThumbnails::kWidth + 40);
+    connect(m_thumbList, &QListView::clicked, this,
+            [this](const QModelIndex& index) { goToPage(index.row()); });
+    m_generateTimer = new QTimer(this);
+    m_generateTimer->setInterval(0);
+    connect(m_generateTimer, &QTimer::timeout, this, &PreviewDialog::generateSome);
+
     createActions();
     QToolBar* bar = createToolBar();
+    m_splitter = new QSplitter(this);
+    m_splitter->addWidget(m_thumbList);
+    m_splitter->addWidget(m_view);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setCollapsible(1, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(bar);
-    layout->addWidget(m_view, 1);
+    layout->addWidget(createFindBar());
+    layout->addWidget(m_splitter, 1);
+    layout->addWidget(createStatusLine());
     m_view->setReport(&m_report);
+    m_view->setPageCount(shownPages());
+    m_thumbs->setReport(&m_report, shownPages());
+    setThumbnailsVisible(setting(kThumbnailsKey) == u"1");
     connect(m_view, &PageView::zoomChanged, this, &PreviewDialog::updateNavigation);
+    connect(m_view, &PageView::pageChanged, this, &PreviewDialog::updateNavigation);
     const QSize available = screen() ? screen()->availableSize() : QSize(1024, 768);
     resize(available.width() * 3 / 4, available.height() * 9 / 10);
     updateNavigation();
     m_view->setFocus();
 }
-
-PreviewDialog::~PreviewDialog() = default;
 
 void PreviewDialog::createActions()
 {
@@ -88,12 +183,28 @@ void PreviewDialog::createActions()
     m_zoomIn = add(u"Zoom in"_s, QStyle::SP_CustomBase, QKeySequence::ZoomIn, [this] { m_view->zoomIn(); });
     m_zoomOut =
         add(u"Zoom out"_s, QStyle::SP_CustomBase, QKeySequence::ZoomOut, [this] { m_view->zoomOut(); });
+    m_continuous = add(u"Continuous"_s, QStyle::SP_CustomBase, {}, [this](bool on) {
+        m_view->setContinuous(on);
+        updateNavigation();
+    });
+    m_continuous->setCheckable(true);
+    m_thumbnails = add(u"Thumbnails"_s, QStyle::SP_CustomBase, {}, [this](bool on) {
+        setThumbnailsVisible(on);
+        writeSetting(kThumbnailsKey, on ? u"1"_s : u"0"_s);
+    });
+    m_thumbnails->setCheckable(true);
+    m_find = add(u"Find"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_F),
+                 &PreviewDialog::showFindBar);
+    m_findNext =
+        add(u"Find next"_s, QStyle::SP_CustomBase, QKeySequence(Qt::Key_F3), &PreviewDialog::findNext);
+    m_findPrevious = add(u"Find previous"_s, QStyle::SP_CustomBase, QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                         &PreviewDialog::findPrevious);
     m_print =
         add(u"Print"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::print);
     m_setup = add(u"Printer setup"_s, QStyle::SP_CustomBase, {}, &PreviewDialog::printerSetup);
     m_save = add(u"Save Report"_s, QStyle::SP_CustomBase, QKeySequence::Save, &PreviewDialog::saveReport);
     m_load = add(u"Load Report"_s, QStyle::SP_CustomBase, QKeySequence::Open, &PreviewDialog::loadReport);
-    m_close = add(u"Close"_s, QStyle::SP_CustomBase, {}, &QDialog::reject);
+    m_close = add(u"Close"_s, QStyle::SP_CustomBase, {}, &PreviewDialog::reject);
 }
 
 QToolBar* PreviewDialog::createToolBar()
@@ -116,23 +227,97 @@ QToolBar* PreviewDialog::createToolBar()
     m_pageLabel->setContentsMargins(6, 0, 6, 0);
     bar->addWidget(m_pageLabel);
     bar->addSeparator();
-    // The zoom commands under one button, so that the file commands fit on
+    // A zoom can be typed ("130" or "130 %") or picked, fitted modes included.
+    m_zoomBox = new QComboBox(bar);
+    m_zoomBox->setObjectName(u"ZoomBox"_s);
+    m_zoomBox->setEditable(true);
+    m_zoomBox->setInsertPolicy(QComboBox::NoInsert);
+    m_zoomBox->addItems({m_wholePage->text(), m_pageWidth->text(), u"50 %"_s, u"75 %"_s, u"100 %"_s,
+                         u"125 %"_s, u"150 %"_s, u"200 %"_s, u"400 %"_s});
+    m_zoomBox->setMinimumContentsLength(10);
+    m_zoomBox->setToolTip(u"Zoom"_s);
+    connect(m_zoomBox, &QComboBox::textActivated, this, &PreviewDialog::applyZoomText);
+    connect(m_zoomBox->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { applyZoomText(m_zoomBox->currentText()); });
+    bar->addWidget(m_zoomBox);
+    // The view commands under one button, so that the file commands fit on
     // a small screen too; their shortcuts work all the same.
-    auto* zoom = new QToolButton(bar);
-    zoom->setObjectName(u"Zoom"_s);
-    zoom->setText(u"Zoom"_s);
-    zoom->setPopupMode(QToolButton::InstantPopup);
-    auto* zoomMenu = new QMenu(zoom);
+    auto* view = new QToolButton(bar);
+    view->setObjectName(u"Zoom"_s);
+    view->setText(u"View"_s);
+    view->setPopupMode(QToolButton::InstantPopup);
+    auto* viewMenu = new QMenu(view);
     for (QAction* action : {m_wholePage, m_pageWidth, m_actualSize, m_zoomIn, m_zoomOut})
-        zoomMenu->addAction(action);
-    zoom->setMenu(zoomMenu);
-    bar->addWidget(zoom);
+        viewMenu->addAction(action);
+    viewMenu->addSeparator();
+    for (QAction* action : {m_continuous, m_thumbnails, m_find, m_findNext, m_findPrevious})
+        viewMenu->addAction(action);
+    view->setMenu(viewMenu);
+    bar->addWidget(view);
     bar->addSeparator();
     for (QAction* action : {m_print, m_setup, m_save, m_load})
         bar->addAction(action);
     bar->addSeparator();
     bar->addAction(m_close);
     return bar;
+}
+
+QWidget* PreviewDialog::createFindBar()
+{
+    m_findBar = new QWidget(this);
+    m_findBar->setObjectName(u"FindBar"_s);
+    auto* row = new QHBoxLayout(m_findBar);
+    row->setContentsMargins(6, 3, 6, 3);
+    row->addWidget(new QLabel(u"Find:"_s, m_findBar));
+    m_findText = new QLineEdit(m_findBar);
+    m_findText->setObjectName(u"FindText"_s);
+    m_findText->setClearButtonEnabled(true);
+    row->addWidget(m_findText, 1);
+    const auto button = [this, row](const QString& text, QAction* action) {
+        auto* b = new QToolButton(m_findBar);
+        b->setText(text);
+        b->setToolTip(action->text());
+        connect(b, &QToolButton::clicked, action, &QAction::trigger);
+        row->addWidget(b);
+    };
+    button(u"Previous"_s, m_findPrevious);
+    button(u"Next"_s, m_findNext);
+    m_findCount = new QLabel(m_findBar);
+    m_findCount->setObjectName(u"FindCount"_s);
+    m_findCount->setMinimumWidth(120);
+    row->addWidget(m_findCount);
+    connect(m_findText, &QLineEdit::textChanged, this, &PreviewDialog::find);
+    connect(m_findText, &QLineEdit::returnPressed, this, [this] {
+        if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+            findPrevious();
+        else
+            findNext();
+    });
+    m_findBar->hide();
+    return m_findBar;
+}
+
+QWidget* PreviewDialog::createStatusLine()
+{
+    m_statusLine = new QWidget(this);
+    m_statusLine->setObjectName(u"StatusLine"_s);
+    auto* row = new QHBoxLayout(m_statusLine);
+    row->setContentsMargins(6, 3, 6, 3);
+    m_status = new QLabel(m_statusLine);
+    m_status->setObjectName(u"Status"_s);
+    row->addWidget(m_status, 1);
+    m_cancel = new QPushButton(u"Cancel"_s, m_statusLine);
+    m_cancel->setObjectName(u"Cancel"_s);
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, &PreviewDialog::cancelWork);
+    row->addWidget(m_cancel);
+    m_statusLine->hide();
+    return m_statusLine;
+}
+
+qsizetype PreviewDialog::shownPages() const
+{
+    return m_run ? m_run->readyPages() : m_report.pages.size();
 }
 
 qsizetype PreviewDialog::currentPage() const
@@ -161,12 +346,12 @@ void PreviewDialog::nextPage()
 }
 void PreviewDialog::lastPage()
 {
-    goToPage(m_report.pages.size() - 1);
+    goToPage(shownPages() - 1);
 }
 
 void PreviewDialog::updateNavigation()
 {
-    const qsizetype count = m_report.pages.size();
+    const qsizetype count = shownPages();
     const qsizetype page = currentPage();
     m_first->setEnabled(page > 0);
     m_previous->setEnabled(page > 0);
@@ -177,12 +362,53 @@ void PreviewDialog::updateNavigation()
     m_pageBox->setValue(int(page + 1));
     m_pageBox->setEnabled(count > 0);
     // A report without pages (one that is not printed when empty) has
-    // nothing to print or save; loading a file is still offered.
-    m_print->setEnabled(count > 0);
-    m_save->setEnabled(count > 0);
+    // nothing to print or save; loading a file is still offered. Pages cut
+    // short by a cancel are not saved as if they were the report.
+    m_print->setEnabled(count > 0 && !m_busy);
+    m_save->setEnabled(count > 0 && !m_busy && !m_runCancelled);
+    m_load->setEnabled(!m_busy);
+    m_setup->setEnabled(!m_busy && m_setup->data().toString().isEmpty());
+    const QString total = m_run            ? u"%1..."_s.arg(count)
+                          : m_runCancelled ? u"%1 (cancelled)"_s.arg(count)
+                                           : QString::number(count);
     m_pageLabel->setText(u"Page %1 of %2   %3 %"_s.arg(count > 0 ? page + 1 : 0)
-                             .arg(count)
+                             .arg(total)
                              .arg(qRound(m_view->zoomFactor() * 100)));
+    updateZoomBox();
+    if (m_thumbList->isVisible() && page < m_thumbs->rowCount()) {
+        const QModelIndex index = m_thumbs->index(int(page));
+        if (m_thumbList->currentIndex() != index) {
+            m_thumbList->setCurrentIndex(index);
+            m_thumbList->scrollTo(index);
+        }
+    }
+}
+
+void PreviewDialog::updateZoomBox()
+{
+    if (m_zoomBox->lineEdit()->hasFocus())
+        return;
+    const QSignalBlocker blocker(m_zoomBox);
+    m_zoomBox->setEditText(u"%1 %"_s.arg(qRound(m_view->zoomFactor() * 100)));
+}
+
+void PreviewDialog::applyZoomText(const QString& text)
+{
+    if (text == m_wholePage->text()) {
+        m_view->setZoomMode(PageView::ZoomMode::WholePage);
+    } else if (text == m_pageWidth->text()) {
+        m_view->setZoomMode(PageView::ZoomMode::PageWidth);
+    } else {
+        QString number = text;
+        number.remove(u'%');
+        number.replace(u',', u'.');
+        bool ok = false;
+        const double percent = number.trimmed().toDouble(&ok);
+        if (ok && percent >= 10 && percent <= 800)
+            m_view->setZoomFactor(percent / 100);
+    }
+    m_view->setFocus();
+    updateNavigation();
 }
 
 bool PreviewDialog::printerSetupEnabled() const
@@ -190,18 +416,349 @@ bool PreviewDialog::printerSetupEnabled() const
     return m_setup->isEnabled();
 }
 
+void PreviewDialog::setRowsProvider(RowsProvider rows)
+{
+    m_rows = std::move(rows);
+}
+
+void PreviewDialog::setThumbnailsVisible(bool visible)
+{
+    m_thumbList->setVisible(visible);
+    const QSignalBlocker blocker(m_thumbnails);
+    m_thumbnails->setChecked(visible);
+    if (visible)
+        updateNavigation();
+}
+
+bool PreviewDialog::thumbnailsVisible() const
+{
+    return !m_thumbList->isHidden();
+}
+
+// --- Generation in the event loop -----------------------------------------
+
+void PreviewDialog::generateSome()
+{
+    if (!m_run || m_busy)
+        return;
+    m_run->advance(kGenerateSliceMs);
+    const qsizetype ready = m_run->readyPages();
+    if (m_run->finished()) {
+        stopRun(false);
+        return;
+    }
+    m_view->setPageCount(ready);
+    m_thumbs->setCount(ready);
+    searchNewPages();
+    if (m_runClock.elapsed() >= kShowProgressAfterMs) {
+        m_status->setText(u"Generating the report: %1 pages done"_s.arg(ready));
+        m_cancel->show();
+        m_statusLine->show();
+    }
+    updateNavigation();
+}
+
+void PreviewDialog::stopRun(bool cancelled)
+{
+    if (!m_run)
+        return;
+    m_generateTimer->stop();
+    if (cancelled) {
+        // The page in the making is left out.
+        m_report.pages.resize(m_run->readyPages());
+    }
+    m_run.reset();
+    m_runCancelled = cancelled;
+    m_view->setPageCount(-1);
+    m_thumbs->setCount(m_report.pages.size());
+    searchNewPages();
+    if (cancelled) {
+        m_status->setText(u"The report was cancelled after %1 pages."_s.arg(m_report.pages.size()));
+        m_cancel->hide();
+        m_statusLine->show();
+    } else if (!m_busy) {
+        m_statusLine->hide();
+    }
+    updateNavigation();
+}
+
+bool PreviewDialog::finishGeneration()
+{
+    if (!m_run)
+        return !m_runCancelled;
+    m_generateTimer->stop();
+    const Progress progress = beginWork(u"Generating the report: %1 pages done"_s, -1);
+    m_busyClock = m_runClock; // the run has been going on since the preview opened
+    while (m_run->advance(kGenerateSliceMs)) {
+        if (!progress(m_run->readyPages()))
+            break;
+    }
+    const bool done = m_run->finished();
+    endWork();
+    stopRun(!done);
+    return done;
+}
+
+// --- Long work: progress line and Cancel -----------------------------------
+
+Progress PreviewDialog::beginWork(const QString& label, qsizetype total)
+{
+    m_busy = true;
+    m_cancelRequested = false;
+    m_busyClock.start();
+    m_pumpClock.start();
+    updateNavigation();
+    return [this, label, total](qsizetype done) {
+        if (m_busyClock.elapsed() >= kShowProgressAfterMs) {
+            m_status->setText(total >= 0 ? label.arg(done).arg(total) : label.arg(done));
+            m_cancel->show();
+            m_statusLine->show();
+        }
+        // Let the window repaint and the Cancel button work.
+        if (m_pumpClock.elapsed() >= 40) {
+            QCoreApplication::processEvents();
+            m_pumpClock.restart();
+        }
+        return !m_cancelRequested;
+    };
+}
+
+void PreviewDialog::endWork()
+{
+    m_busy = false;
+    m_cancelRequested = false;
+    m_statusLine->hide();
+    updateNavigation();
+}
+
+QString PreviewDialog::statusText() const
+{
+    return m_statusLine->isHidden() ? QString() : m_status->text();
+}
+
+void PreviewDialog::cancelWork()
+{
+    if (m_busy)
+        m_cancelRequested = true;
+    else if (m_run)
+        stopRun(true);
+}
+
+void PreviewDialog::reject()
+{
+    // Escape or Close while work runs stops the work; the window stays.
+    if (m_busy) {
+        m_cancelRequested = true;
+        return;
+    }
+    if (m_findBar->isVisible() && m_findBar->isAncestorOf(focusWidget())) {
+        // The bar goes and its highlights with it; F3 finds the same text again.
+        m_findBar->hide();
+        m_view->setMatches({}, -1);
+        m_view->setFocus();
+        return;
+    }
+    m_generateTimer->stop();
+    m_run.reset();
+    QDialog::reject();
+}
+
+void PreviewDialog::closeEvent(QCloseEvent* event)
+{
+    if (m_busy) {
+        m_cancelRequested = true;
+        event->ignore();
+        return;
+    }
+    m_generateTimer->stop();
+    m_run.reset();
+    QDialog::closeEvent(event);
+}
+
+// --- Find ------------------------------------------------------------------
+
+void PreviewDialog::showFindBar()
+{
+    m_findBar->show();
+    m_findText->setFocus();
+    m_findText->selectAll();
+}
+
+void PreviewDialog::find(const QString& text)
+{
+    if (m_findText->text() != text) {
+        const QSignalBlocker blocker(m_findText);
+        m_findText->setText(text);
+    }
+    m_needle = text;
+    m_matches.clear();
+    m_currentMatch = -1;
+    m_searchedPages = 0;
+    searchNewPages();
+    // The first match on or after the page on screen.
+    for (qsizetype i = 0; i < m_matches.size(); ++i) {
+        if (m_matches.at(i).page >= currentPage()) {
+            m_currentMatch = i;
+            break;
+        }
+    }
+    if (m_currentMatch < 0 && !m_matches.isEmpty())
+        m_currentMatch = 0;
+    goToMatch(m_currentMatch);
+}
+
+void PreviewDialog::searchNewPages()
+{
+    const qsizetype pages = shownPages();
+    if (m_needle.isEmpty()) {
+        m_searchedPages = pages;
+        return;
+    }
+    if (!m_measure) {
+        m_measure = std::make_unique<TextMeasure>();
+    }
+    const qsizetype before = m_matches.size();
+    for (qsizetype p = m_searchedPages; p < pages; ++p) {
+        const PreparedPage& page = m_report.pages.at(p);
+        for (const PageItem& item : page.items) {
+            if (item.kind != PageItem::Text || item.font >= m_report.fonts.size())
+                continue;
+            const QStringView line = page.textOf(item);
+            for (qsizetype at = line.indexOf(m_needle, 0, Qt::CaseInsensitive); at >= 0;
+                 at = line.indexOf(m_needle, at + m_needle.size(), Qt::CaseInsensitive)) {
+                const quint16 font = m_measure->fontIndex(m_report.fonts.at(item.font), m_report);
+                const double left = item.x + m_measure->widthMm(font, line.left(at));
+                const double width = m_measure->widthMm(font, line.mid(at, m_needle.size()));
+                const double ascent = m_measure->ascentMm(font);
+                m_matches.append({p, QRectF(left, item.y - ascent, width, m_measure->lineSpacingMm(font))});
+            }
+        }
+    }
+    m_searchedPages = pages;
+    if (m_matches.size() != before)
+        goToMatch(m_currentMatch < 0 && !m_matches.isEmpty() ? 0 : m_currentMatch);
+}
+
+void PreviewDialog::goToMatch(qsizetype index)
+{
+    m_currentMatch = m_matches.isEmpty() ? -1 : index;
+    m_view->setMatches(m_matches, m_currentMatch);
+    if (m_needle.isEmpty())
+        m_findCount->clear();
+    else if (m_matches.isEmpty())
+        m_findCount->setText(u"No match"_s);
+    else
+        m_findCount->setText(
+            u"%1 of %2%3"_s.arg(m_currentMatch + 1).arg(m_matches.size()).arg(m_run ? u"..."_s : QString()));
+    updateNavigation();
+}
+
+void PreviewDialog::findNext()
+{
+    if (m_needle.isEmpty()) {
+        showFindBar();
+        return;
+    }
+    m_findBar->show();
+    if (!m_matches.isEmpty())
+        goToMatch((m_currentMatch + 1) % m_matches.size());
+}
+
+void PreviewDialog::findPrevious()
+{
+    if (m_needle.isEmpty()) {
+        showFindBar();
+        return;
+    }
+    m_findBar->show();
+    if (!m_matches.isEmpty())
+        goToMatch((m_currentMatch - 1 + m_matches.size()) % m_matches.size());
+}
+
+// --- Files -------------------------------------------------------------------
+
 bool PreviewDialog::saveTo(const QString& path, FileType type)
 {
+    if (m_busy || !finishGeneration())
+        return false;
     QString error;
-    const bool saved =
-        type == FileType::Pdf ? writePdf(m_report, path, &error) : saveQrp(m_report, path, &error);
+    bool saved = false;
+    switch (type) {
+    case FileType::Pdf: {
+        const Progress progress = beginWork(u"Writing the PDF: page %1 of %2"_s, m_report.pages.size());
+        saved = writePdf(m_report, path, &error, progress);
+        const bool cancelled = m_cancelRequested;
+        endWork();
+        if (cancelled)
+            return false;
+        break;
+    }
+    case FileType::PreparedReport:
+        saved = saveQrp(m_report, path, &error);
+        break;
+    case FileType::Png:
+        return savePng(path, 0, m_report.pages.size() - 1, 150);
+    case FileType::Csv: {
+        if (!m_rows) {
+            error = u"This report has no rows to export"_s;
+            break;
+        }
+        QSaveFile file(path);
+        saved = file.open(QIODevice::WriteOnly) && file.write(encodeCsv(m_rows())) >= 0 && file.commit();
+        if (!saved)
+            error = file.errorString();
+        break;
+    }
+    }
     if (!saved)
         msg::error(u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), error));
     return saved;
 }
 
+bool PreviewDialog::savePng(const QString& path, qsizetype from, qsizetype to, int dpi)
+{
+    if (m_busy || !finishGeneration())
+        return false;
+    from = std::max<qsizetype>(0, from);
+    to = std::min<qsizetype>(to, m_report.pages.size() - 1);
+    if (from > to)
+        return false;
+    QFileInfo info(path);
+    QString base = info.path() + u'/' + info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? u"png"_s : info.suffix();
+    const Progress progress = beginWork(u"Writing the pictures: page %1 of %2"_s, to - from + 1);
+    QStringList written;
+    QString error;
+    for (qsizetype page = from; page <= to; ++page) {
+        const QString name = from == to ? path : u"%1-%2.%3"_s.arg(base).arg(page + 1).arg(suffix);
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || !renderPage(m_report, page, dpi).save(&file, "PNG") ||
+            !file.commit()) {
+            error = u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(name),
+                                                                  file.errorString());
+            break;
+        }
+        written.append(name);
+        if (!progress(page - from + 1))
+            break;
+    }
+    const bool cancelled = m_cancelRequested;
+    endWork();
+    if (cancelled || !error.isEmpty()) {
+        // All the pictures or none.
+        for (const QString& name : std::as_const(written))
+            QFile::remove(name);
+        if (!error.isEmpty())
+            msg::error(error);
+        return false;
+    }
+    return true;
+}
+
 bool PreviewDialog::loadFrom(const QString& path)
 {
+    if (m_busy)
+        return false;
     PreparedReport loaded;
     QString message;
     const QrpError result = loadQrp(path, loaded, &message);
@@ -213,20 +770,37 @@ bool PreviewDialog::loadFrom(const QString& path)
         msg::error(message);
         return false;
     }
+    // A run still going writes into the pages being replaced: it stops first.
+    m_generateTimer->stop();
+    m_run.reset();
+    m_runCancelled = false;
+    m_statusLine->hide();
     m_report = std::move(loaded);
-    // Loaded pages keep the setup they were made with, and cannot be generated again.
+    // Loaded pages keep the setup they were made with, cannot be generated
+    // again and have no rows.
     m_regenerate = nullptr;
-    m_setup->setEnabled(false);
+    m_rows = nullptr;
+    m_setup->setData(u"loaded"_s);
     m_view->setReport(&m_report);
+    m_thumbs->setReport(&m_report, m_report.pages.size());
+    m_measure.reset();
+    find(m_needle);
     updateNavigation();
     return true;
 }
 
 bool PreviewDialog::printTo(QPrinter& printer)
 {
+    if (m_busy || !finishGeneration())
+        return false;
     std::optional<PreparedReport> fresh;
     if (m_regenerate) {
-        fresh = m_regenerate();
+        const Progress progress = beginWork(u"Generating the report for the printer: %1 pages done"_s, -1);
+        {
+            const ScopedProgress scope(progress);
+            fresh = m_regenerate();
+        }
+        endWork();
         if (!fresh)
             return false;
     }
@@ -242,13 +816,19 @@ bool PreviewDialog::printTo(QPrinter& printer)
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutFor(pages.pages.at(from).paperMm));
+    // A print to a file that is cancelled leaves no file behind.
+    const QString outputFile = printer.outputFileName();
+    const bool fileExisted = !outputFile.isEmpty() && QFileInfo::exists(outputFile);
     QPainter painter;
     if (!painter.begin(&printer)) {
         msg::error(u"The printer could not be started."_s);
         return false;
     }
+    const qsizetype sheets = (to - from + 1) * copies;
+    const Progress progress = beginWork(u"Printing: page %1 of %2"_s, sheets);
+    qsizetype done = 0;
     bool firstSheet = true;
-    for (int copy = 0; copy < copies; ++copy) {
+    for (int copy = 0; copy < copies && !m_cancelRequested; ++copy) {
         for (qsizetype i = from; i <= to; ++i) {
             if (!firstSheet) {
                 printer.setPageLayout(pageLayoutFor(pages.pages.at(i).paperMm));
@@ -256,14 +836,31 @@ bool PreviewDialog::printTo(QPrinter& printer)
             }
             firstSheet = false;
             paintPage(painter, pages, i, printer.resolution() / 25.4);
+            if (!progress(++done))
+                break;
         }
+    }
+    const bool cancelled = m_cancelRequested;
+    endWork();
+    if (cancelled) {
+        printer.abort();
+        painter.end();
+        if (!outputFile.isEmpty() && !fileExisted)
+            QFile::remove(outputFile);
+        return false;
     }
     return painter.end();
 }
 
 void PreviewDialog::print()
 {
-    if (!m_print->isEnabled())
+    if (!m_print->isEnabled() || m_busy)
+        return;
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        msg::information(u"No printer is installed. Save the report as PDF to print it elsewhere."_s);
+        return;
+    }
+    if (!finishGeneration())
         return;
     QPrintDialog dialog(m_printer.get(), this);
     dialog.setWindowTitle(u"Print"_s);
@@ -278,6 +875,10 @@ void PreviewDialog::printerSetup()
 {
     if (!m_setup->isEnabled())
         return;
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        msg::information(u"No printer is installed. Save the report as PDF to print it elsewhere."_s);
+        return;
+    }
     // The printer chosen here is the one print() offers; paper and margins
     // stay the report's own.
     QPrintDialog dialog(m_printer.get(), this);
@@ -286,29 +887,86 @@ void PreviewDialog::printerSetup()
     dialog.exec();
 }
 
+QString PreviewDialog::startFolder() const
+{
+    const QString remembered = setting(kFolderKey);
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+void PreviewDialog::rememberFolder(const QString& path)
+{
+    writeSetting(kFolderKey, QFileInfo(path).absolutePath());
+}
+
 void PreviewDialog::saveReport()
 {
-    if (!m_save->isEnabled())
+    if (!m_save->isEnabled() || m_busy)
         return;
-    QFileDialog dialog(this, u"Save report"_s);
+    QFileDialog dialog(this, u"Save report"_s, startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kQrpFilter, kPdfFilter});
+    QStringList filters{kQrpFilter, kPdfFilter, kPngFilter};
+    if (m_rows)
+        filters.append(kCsvFilter);
+    dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(u"QRP"_s);
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == kPdfFilter ? u"pdf"_s : u"QRP"_s);
+        dialog.setDefaultSuffix(filter == kPdfFilter   ? u"pdf"_s
+                                : filter == kPngFilter ? u"png"_s
+                                : filter == kCsvFilter ? u"csv"_s
+                                                       : u"QRP"_s);
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    const bool pdf =
-        dialog.selectedNameFilter() == kPdfFilter || path.endsWith(u".pdf"_s, Qt::CaseInsensitive);
-    saveTo(path, pdf ? FileType::Pdf : FileType::PreparedReport);
+    rememberFolder(path);
+    const QString filter = dialog.selectedNameFilter();
+    const auto is = [&](const QString& wanted, const QString& suffix) {
+        return filter == wanted || path.endsWith(suffix, Qt::CaseInsensitive);
+    };
+    if (is(kPdfFilter, u".pdf"_s)) {
+        saveTo(path, FileType::Pdf);
+    } else if (m_rows && is(kCsvFilter, u".csv"_s)) {
+        saveTo(path, FileType::Csv);
+    } else if (is(kPngFilter, u".png"_s)) {
+        // Which pages, and how fine.
+        QDialog ask(this);
+        ask.setWindowTitle(u"Save pages as pictures"_s);
+        auto* form = new QFormLayout(&ask);
+        const int count = int(m_report.pages.size());
+        auto* from = new QSpinBox(&ask);
+        from->setRange(1, count);
+        from->setValue(int(currentPage() + 1));
+        auto* to = new QSpinBox(&ask);
+        to->setRange(1, count);
+        to->setValue(int(currentPage() + 1));
+        auto* dpi = new QSpinBox(&ask);
+        dpi->setRange(36, 1200);
+        dpi->setValue(150);
+        dpi->setSuffix(u" dpi"_s);
+        form->addRow(u"From page:"_s, from);
+        form->addRow(u"To page:"_s, to);
+        form->addRow(u"Resolution:"_s, dpi);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
+        connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+        form->addRow(buttons);
+        if (ask.exec() == QDialog::Accepted)
+            savePng(path, std::min(from->value(), to->value()) - 1, std::max(from->value(), to->value()) - 1,
+                    dpi->value());
+    } else {
+        saveTo(path, FileType::PreparedReport);
+    }
 }
 
 void PreviewDialog::loadReport()
 {
-    QFileDialog dialog(this, u"Load report"_s);
+    if (m_busy)
+        return;
+    QFileDialog dialog(this, u"Load report"_s, startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Any name may be typed: a missing file gets its own message.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -316,6 +974,7 @@ void PreviewDialog::loadReport()
     dialog.setDefaultSuffix(u"QRP"_s);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    rememberFolder(dialog.selectedFiles().constFirst());
     loadFrom(dialog.selectedFiles().constFirst());
 }
 

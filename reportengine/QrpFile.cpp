@@ -202,6 +202,9 @@ QrpError decodeBody(Reader& in, PreparedReport& report)
         report.fonts.append(font);
     }
     const quint32 images = in.count(4);
+    // A few hundred bytes of PNG can unpack to gigabytes: the sizes in the
+    // headers are added up before any picture is decoded.
+    qint64 pixels = 0;
     for (quint32 i = 0; i < images && in.ok(); ++i) {
         const QByteArray png = in.blob();
         QBuffer buffer;
@@ -209,6 +212,9 @@ QrpError decodeBody(Reader& in, PreparedReport& report)
         QImageReader reader(&buffer, "png");
         const QSize size = reader.size();
         if (!size.isValid() || size.width() > 20000 || size.height() > 20000)
+            return QrpError::Damaged;
+        pixels += qint64(size.width()) * size.height();
+        if (pixels > kMaxImagePixels)
             return QrpError::Damaged;
         QImage image = reader.read();
         if (image.isNull())

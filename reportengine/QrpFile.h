@@ -20,6 +20,9 @@
 namespace qre {
 
 constexpr quint32 kQrpVersion = 1;
+// The pictures of one file together decode to at most this many pixels
+// (256 MiB at 4 bytes a pixel); a file that holds more is refused as damaged.
+constexpr qint64 kMaxImagePixels = 64'000'000;
 
 QByteArray encodeQrp(const PreparedReport& report);
 

@@ -4,6 +4,10 @@
 #include "reportengine/PreviewDialog.h"
 #include "reportengine/ReportGenerator.h"
 
+#include <QElapsedTimer>
+
+#include <utility>
+
 namespace qre {
 
 Report::Report() = default;
@@ -85,37 +89,126 @@ void Report::newPage()
         m_generator->newPageRequested();
 }
 
-std::optional<PreparedReport> Report::prepare()
+namespace {
+const Progress* g_progress = nullptr;
+} // namespace
+
+ScopedProgress::ScopedProgress(Progress progress)
+    : m_progress(std::move(progress))
+    , m_outer(g_progress)
 {
+    g_progress = &m_progress;
+}
+
+ScopedProgress::~ScopedProgress()
+{
+    g_progress = m_outer;
+}
+
+const Progress* ScopedProgress::current()
+{
+    return g_progress;
+}
+
+std::optional<PreparedReport> Report::prepare(const Progress& progress)
+{
+    const Progress* told = progress ? &progress : ScopedProgress::current();
     PreparedReport prepared;
     ReportGenerator generator(*this, prepared);
     ReportGenerator* const outer = m_generator;
     m_generator = &generator;
-    const bool done = generator.run();
+    bool done = generator.start();
+    qsizetype reported = 0;
+    while (done && generator.step()) {
+        if (told && generator.readyPages() != reported) {
+            reported = generator.readyPages();
+            if (!(*told)(reported))
+                done = false;
+        }
+    }
     m_generator = outer;
     if (!done)
         return std::nullopt;
     return prepared;
 }
 
-bool Report::exportPdf(const QString& path, QString* error)
+bool Report::exportPdf(const QString& path, QString* error, const Progress& progress)
 {
-    const std::optional<PreparedReport> prepared = prepare();
+    const std::optional<PreparedReport> prepared = prepare(progress);
     if (!prepared)
         return false;
-    return writePdf(*prepared, path, error);
+    return writePdf(*prepared, path, error, progress);
 }
 
 void Report::preview(QWidget* parent)
 {
-    std::optional<PreparedReport> prepared = prepare();
-    if (!prepared)
+    auto run = std::make_unique<ReportRun>(*this);
+    if (!run->start())
         return;
+    // The preview opens with its first page; a short report is finished by then.
+    QElapsedTimer clock;
+    clock.start();
+    while (run->advance(20) && (run->readyPages() < 1 || clock.elapsed() < 100)) {
+    }
     PreviewDialog dialog(
-        std::move(*prepared), [this] { return prepare(); }, parent);
+        std::move(run), [this] { return prepare(); }, parent);
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
+    if (rowsProvider)
+        dialog.setRowsProvider(rowsProvider);
     dialog.exec();
+}
+
+ReportRun::ReportRun(Report& report)
+    : m_report(report)
+    , m_own(std::make_unique<PreparedReport>())
+    , m_pages(m_own.get())
+    , m_generator(std::make_unique<ReportGenerator>(report, *m_own))
+{
+}
+
+ReportRun::~ReportRun() = default;
+
+bool ReportRun::start()
+{
+    ReportGenerator* const outer = std::exchange(m_report.m_generator, m_generator.get());
+    const bool started = m_generator->start();
+    m_report.m_generator = outer;
+    return started;
+}
+
+bool ReportRun::advance(int milliseconds)
+{
+    if (m_generator->finished())
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    ReportGenerator* const outer = std::exchange(m_report.m_generator, m_generator.get());
+    // The clock is read every few rows: a row takes microseconds.
+    int rows = 0;
+    while (m_generator->step()) {
+        if (++rows % 16 == 0 && clock.elapsed() >= milliseconds)
+            break;
+    }
+    m_report.m_generator = outer;
+    return !m_generator->finished();
+}
+
+bool ReportRun::finished() const
+{
+    return m_generator->finished();
+}
+
+qsizetype ReportRun::readyPages() const
+{
+    return m_generator->readyPages();
+}
+
+void ReportRun::moveOutput(PreparedReport& to)
+{
+    m_generator->moveOutput(to);
+    m_pages = &to;
+    m_own.reset();
 }
 
 } // namespace qre

@@ -4,7 +4,9 @@
 #include "reportengine/ReportModel.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -16,6 +18,27 @@ class QWidget;
 namespace qre {
 
 class ReportGenerator;
+class ReportRun;
+
+// Progress of long work (generation, PDF, printing): told the pages done so
+// far, answers false to cancel it.
+using Progress = std::function<bool(qsizetype pagesDone)>;
+
+// While one lives, every generation and PDF that was given no progress of its
+// own reports to it: the preview sets one around printing, whose generation
+// runs through the report window's own code.
+class ScopedProgress {
+public:
+    explicit ScopedProgress(Progress progress);
+    ~ScopedProgress();
+    ScopedProgress(const ScopedProgress&) = delete;
+    ScopedProgress& operator=(const ScopedProgress&) = delete;
+    static const Progress* current();
+
+private:
+    Progress m_progress;
+    const Progress* m_outer;
+};
 
 // A banded report filled through callbacks, one per report window
 // (`QuickRep1`). The window adds the bands and their elements once, sets the
@@ -79,6 +102,10 @@ public:
     std::function<void(Report& report, bool& printReport)> onBeforePrint;
     std::function<void(Report& report, bool& moreData)> onNeedData;
 
+    // The rows the report was generated from, as received, for the preview's
+    // CSV export; unset for a report that has no such rows.
+    std::function<QList<QStringList>()> rowsProvider;
+
     // Called from onNeedData: ends the current page (page footer), starts
     // the next one and prints its page header, running the header band's
     // onBeforePrint now. The detail band of this call prints on the new
@@ -86,24 +113,58 @@ public:
     void newPage();
 
     // Generates the report without any window; nullopt when onBeforePrint
-    // cancelled it.
-    std::optional<PreparedReport> prepare();
+    // cancelled it or the progress (this one, or else the current
+    // ScopedProgress) answered false.
+    std::optional<PreparedReport> prepare(const Progress& progress = {});
 
     // Generates the report and writes it as PDF. False when cancelled or
-    // when the file could not be written (error, when given, says why).
-    bool exportPdf(const QString& path, QString* error = nullptr);
+    // when the file could not be written (error, when given, says why); a
+    // cancelled export leaves no file.
+    bool exportPdf(const QString& path, QString* error = nullptr, const Progress& progress = {});
 
-    // Generates the report and shows it in the preview dialog; returns when
-    // the operator closes the preview. Printing from the preview generates
-    // the report again. Nothing opens when onBeforePrint cancels.
+    // Shows the preview dialog as soon as the first page is ready and goes
+    // on generating in the event loop; returns when the operator closes the
+    // preview. Printing from the preview generates the report again. Nothing
+    // opens when onBeforePrint cancels.
     void preview(QWidget* parent = nullptr);
 
 private:
+    friend class ReportRun;
     template <typename T> T* findElement(const QString& name);
 
     std::vector<std::unique_ptr<Band>> m_bands;
     QHash<QString, std::pair<size_t, size_t>> m_elementIndex; // lower-case name -> band, element
     ReportGenerator* m_generator = nullptr;                   // set while generating
+};
+
+// One generation that goes on by steps, so that the preview shows the first
+// pages while the rest is made in the event loop (no threads: the callbacks
+// are the report window's own code).
+class ReportRun {
+public:
+    explicit ReportRun(Report& report);
+    ~ReportRun();
+    ReportRun(const ReportRun&) = delete;
+    ReportRun& operator=(const ReportRun&) = delete;
+
+    Report& source() { return m_report; }
+    // Runs the before-print callback; false when it cancelled the report.
+    bool start();
+    // Generates for about `milliseconds`, at least one row; false once the
+    // report is finished.
+    bool advance(int milliseconds);
+    bool finished() const;
+    // Pages that will not change any more (the last one may be in the making).
+    qsizetype readyPages() const;
+    PreparedReport& pages() { return *m_pages; }
+    // Moves the pages to `to`, which receives the rest of the run.
+    void moveOutput(PreparedReport& to);
+
+private:
+    Report& m_report;
+    std::unique_ptr<PreparedReport> m_own;
+    PreparedReport* m_pages;
+    std::unique_ptr<ReportGenerator> m_generator;
 };
 
 } // namespace qre

@@ -28,38 +28,65 @@ double capLineWidths(const TextMeasure& measure, quint16 font, QStringView capti
 
 ReportGenerator::ReportGenerator(Report& report, PreparedReport& out)
     : m_report(report)
-    , m_out(out)
+    , m_out(&out)
 {
 }
 
 bool ReportGenerator::run()
 {
+    if (!start())
+        return false;
+    while (step()) {
+    }
+    return true;
+}
+
+bool ReportGenerator::start()
+{
     bool printReport = true;
     if (m_report.onBeforePrint)
         m_report.onBeforePrint(m_report, printReport);
-    if (!printReport)
+    if (!printReport) {
+        m_done = true;
         return false;
-
-    if (m_report.onNeedData) {
-        bool first = true;
-        for (;;) {
-            bool moreData = first;
-            first = false;
-            m_inNeedData = true;
-            m_report.onNeedData(m_report, moreData);
-            m_inNeedData = false;
-            if (!moreData)
-                break;
-            ensurePage();
-            printDetail(m_report.band(BandKind::Detail));
-        }
     }
+    if (!m_report.onNeedData)
+        finish();
+    return true;
+}
+
+bool ReportGenerator::step()
+{
+    if (m_done)
+        return false;
+    bool moreData = m_firstRow;
+    m_firstRow = false;
+    m_inNeedData = true;
+    m_report.onNeedData(m_report, moreData);
+    m_inNeedData = false;
+    if (!moreData) {
+        finish();
+        return false;
+    }
+    ensurePage();
+    printDetail(m_report.band(BandKind::Detail));
+    return true;
+}
+
+void ReportGenerator::finish()
+{
     // A report without rows still gets its one page, unless told otherwise.
     if (m_pageOpen || m_report.page.printedWhenEmpty) {
         ensurePage();
         endPage(true);
     }
-    return true;
+    m_done = true;
+}
+
+void ReportGenerator::moveOutput(PreparedReport& to)
+{
+    to = std::move(*m_out);
+    m_out = &to;
 }
 
 void ReportGenerator::newPageRequested()
@@ -79,10 +106,10 @@ void ReportGenerator::ensurePage()
 
 void ReportGenerator::beginPage()
 {
-    const bool firstPage = m_out.pages.isEmpty();
+    const bool firstPage = m_out->pages.isEmpty();
     PreparedPage page;
     page.paperMm = m_report.page.paperSizeMm();
-    m_out.pages.append(std::move(page));
+    m_out->pages.append(std::move(page));
     m_pageOpen = true;
     m_y = m_report.page.topMargin;
     if (!firstPage || m_report.page.pageHeaderOnFirstPage)
@@ -190,20 +217,33 @@ ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
     if (!label.visible || label.caption.isEmpty())
         return laid;
     const FontSpec& fallback = m_report.page.defaultFont;
+    FontSpec wanted = label.font;
+    if (wanted.family.isEmpty())
+        wanted.family = fallback.family;
+    if (wanted.pointSize <= 0)
+        wanted.pointSize = fallback.pointSize > 0 ? fallback.pointSize : 10.0;
+    // Every row asks for the same few fonts.
     PreparedFont font;
-    font.family = installedFamily(label.font.family.isEmpty() ? fallback.family : label.font.family);
-    font.pointSize = label.font.pointSize > 0 ? label.font.pointSize
-                                              : (fallback.pointSize > 0 ? fallback.pointSize : 10.0);
-    font.bold = label.font.bold;
-    font.italic = label.font.italic;
-    laid.font = m_measure.fontIndex(font, m_out);
+    const auto known = std::find_if(m_fontCache.cbegin(), m_fontCache.cend(),
+                                    [&wanted](const auto& entry) { return entry.first == wanted; });
+    if (known != m_fontCache.cend()) {
+        laid.font = known->second;
+        font = m_out->fonts.at(laid.font);
+    } else {
+        font.family = installedFamily(wanted.family);
+        font.pointSize = wanted.pointSize;
+        font.bold = wanted.bold;
+        font.italic = wanted.italic;
+        laid.font = m_measure.fontIndex(font, *m_out);
+        m_fontCache.emplace_back(wanted, laid.font);
+    }
 
     laid.lines = m_measure.breakLines(laid.font, label.caption, label.wordWrap ? label.rect.width() : 0.0);
     double widest = capLineWidths(m_measure, laid.font, label.caption, laid.lines);
     if (label.shrinkToFit && !label.wordWrap && widest > label.rect.width() + kSlack) {
         // Widths scale with the size: one step down to the size that fits.
         font.pointSize = std::max(kSmallestShrunkPoints, 0.99 * font.pointSize * label.rect.width() / widest);
-        laid.font = m_measure.fontIndex(font, m_out);
+        laid.font = m_measure.fontIndex(font, *m_out);
         laid.lines = m_measure.breakLines(laid.font, label.caption, 0.0);
         widest = capLineWidths(m_measure, laid.font, label.caption, laid.lines);
     }
@@ -238,7 +278,7 @@ void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, Q
 {
     if (layout.lines.isEmpty())
         return;
-    PreparedPage& page = m_out.pages.last();
+    PreparedPage& page = m_out->pages.last();
     const QRectF box = layout.box.translated(origin);
     const double spacing = m_measure.lineSpacingMm(layout.font);
     double baseline = box.top() + m_measure.ascentMm(layout.font);
@@ -302,7 +342,7 @@ void ReportGenerator::emitShape(const Shape& shape, QPointF origin, double limit
         item.h = float(std::min(r.bottom(), limitY) - r.top());
         break;
     }
-    m_out.pages.last().items.append(item);
+    m_out->pages.last().items.append(item);
 }
 
 void ReportGenerator::emitImage(const Image& image, QPointF origin, double limitY)
@@ -312,8 +352,8 @@ void ReportGenerator::emitImage(const Image& image, QPointF origin, double limit
         return;
     auto it = m_imageIndex.constFind(image.picture.cacheKey());
     if (it == m_imageIndex.constEnd()) {
-        it = m_imageIndex.insert(image.picture.cacheKey(), quint32(m_out.images.size()));
-        m_out.images.append(image.picture);
+        it = m_imageIndex.insert(image.picture.cacheKey(), quint32(m_out->images.size()));
+        m_out->images.append(image.picture);
     }
     PageItem item;
     item.kind = PageItem::Picture;
@@ -322,7 +362,7 @@ void ReportGenerator::emitImage(const Image& image, QPointF origin, double limit
     item.w = float(r.width());
     item.h = float(r.height());
     item.ref = it.value();
-    m_out.pages.last().items.append(item);
+    m_out->pages.last().items.append(item);
 }
 
 } // namespace qre

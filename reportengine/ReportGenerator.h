@@ -21,6 +21,18 @@ public:
 
     // False when the report's before-print callback cancelled it.
     bool run();
+
+    // The same generation by steps: start() runs the before-print callback
+    // (false: cancelled), then each step() one need-data call and the detail
+    // band it asks for, false once the last page is closed.
+    bool start();
+    bool step();
+    bool finished() const { return m_done; }
+    // Pages that will not change any more.
+    qsizetype readyPages() const { return m_out->pages.size() - (m_pageOpen ? 1 : 0); }
+    // Moves the pages made so far to `to`, which receives the rest.
+    void moveOutput(PreparedReport& to);
+
     // Report::newPage() while this generation runs.
     void newPageRequested();
 
@@ -53,11 +65,16 @@ private:
     double columnWidth() const;
     double bodyBottom() const; // mm: where the page footer's room begins
 
-    Report& m_report;
-    PreparedReport& m_out;
-    TextMeasure m_measure;
-    QHash<qint64, quint32> m_imageIndex; // picture cache key -> index
+    void finish();
 
+    Report& m_report;
+    PreparedReport* m_out;
+    TextMeasure m_measure;
+    QHash<qint64, quint32> m_imageIndex;                   // picture cache key -> index
+    std::vector<std::pair<FontSpec, quint16>> m_fontCache; // a label's font -> font index
+
+    bool m_firstRow = true;
+    bool m_done = false;
     bool m_inNeedData = false;
     bool m_pageOpen = false;
     int m_column = 0;

@@ -58,24 +58,77 @@ quint16 TextMeasure::fontIndex(const PreparedFont& font, PreparedReport& report)
     }
     while (m_metrics.size() <= size_t(index)) {
         const PreparedFont& next = report.fonts.at(qsizetype(m_metrics.size()));
-        m_metrics.push_back(std::make_unique<QFontMetricsF>(makeFont(next), &m_device));
+        Metrics& metrics = m_metrics.emplace_back();
+        metrics.shaped = std::make_unique<QFontMetricsF>(makeFont(next), &m_device);
+        metrics.advance.assign(kTableEnd, -1.0);
+        metrics.byPairs = true;
+        // Measured by pairs only when that gives what shaping gives.
+        static const QString probes[] = {
+            u"fi fl ffi ffl ff Th To Ta Te Yo Va AV AW LT P. r, y. \"A' Wa T\u00e1 \u00c1V"_s,
+            u"ASSOCIADO N\u00daMERO 12 DA SILVA; Rua 7, n\u00famero 1.234,56 - Bras\u00edlia/DF"_s,
+            u"Manuten\u00e7\u00e3o preventiva: troca de filtros e verifica\u00e7\u00e3o (\u00f3leo) [ok]"_s};
+        for (const QString& probe : probes) {
+            for (qsizetype end = 1; end <= probe.size() && metrics.byPairs; end += 3) {
+                const QStringView text = QStringView(probe).left(end);
+                if (qAbs(pairedWidth(metrics, text) - shapedWidth(metrics, text)) > 1e-6)
+                    metrics.byPairs = false;
+            }
+        }
     }
     return quint16(index);
 }
 
 double TextMeasure::ascentMm(quint16 font) const
 {
-    return m_metrics.at(font)->ascent() * kMmPerReferencePixel;
+    return m_metrics.at(font).shaped->ascent() * kMmPerReferencePixel;
 }
 
 double TextMeasure::lineSpacingMm(quint16 font) const
 {
-    return m_metrics.at(font)->lineSpacing() * kMmPerReferencePixel;
+    return m_metrics.at(font).shaped->lineSpacing() * kMmPerReferencePixel;
+}
+
+double TextMeasure::shapedWidth(const Metrics& metrics, QStringView text) const
+{
+    return metrics.shaped->horizontalAdvance(text.toString());
+}
+
+double TextMeasure::pairedWidth(Metrics& metrics, QStringView text) const
+{
+    double width = 0.0;
+    char16_t previous = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= kTableEnd || (u >= 0x7F && u < 0xA0))
+            return -1.0;
+        double& advance = metrics.advance[u];
+        if (advance < 0)
+            advance = shapedWidth(metrics, QStringView(&c, 1));
+        width += advance;
+        if (previous) {
+            const quint32 pair = (quint32(previous) << 16) | u;
+            auto it = metrics.kerning.constFind(pair);
+            if (it == metrics.kerning.constEnd()) {
+                const char16_t both[2] = {previous, u};
+                it = metrics.kerning.insert(pair, shapedWidth(metrics, QStringView(both, 2)) -
+                                                      metrics.advance[previous] - advance);
+            }
+            width += it.value();
+        }
+        previous = u;
+    }
+    return width;
 }
 
 double TextMeasure::widthMm(quint16 font, QStringView text) const
 {
-    return m_metrics.at(font)->horizontalAdvance(text.toString()) * kMmPerReferencePixel;
+    Metrics& metrics = m_metrics.at(font);
+    if (metrics.byPairs) {
+        const double width = pairedWidth(metrics, text);
+        if (width >= 0)
+            return width * kMmPerReferencePixel;
+    }
+    return shapedWidth(metrics, text) * kMmPerReferencePixel;
 }
 
 QList<TextLine> TextMeasure::breakLines(quint16 font, QStringView text, double wrapWidthMm) const

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QStringView>
@@ -65,8 +66,22 @@ private:
     qsizetype longestFit(quint16 font, QStringView text, qsizetype fits, qsizetype limit, double wrapWidthMm,
                          bool partial, double& fitWidthMm) const;
 
-    QImage m_device; // a 1 x 1 image that only carries the reference resolution
-    std::vector<std::unique_ptr<QFontMetricsF>> m_metrics; // by font index
+    // Latin text is measured from each character's advance and each pair's
+    // kerning, both taken once from the shaped text, which is what shaping
+    // the whole line gives (checked per font: a font that forms ligatures
+    // or kerns in context is always shaped).
+    static constexpr char16_t kTableEnd = 0x180;
+    struct Metrics {
+        std::unique_ptr<QFontMetricsF> shaped;
+        std::vector<double> advance; // by character below kTableEnd; < 0 not yet known
+        QHash<quint32, double> kerning;
+        bool byPairs = false;
+    };
+    double shapedWidth(const Metrics& metrics, QStringView text) const;
+    double pairedWidth(Metrics& metrics, QStringView text) const; // < 0: the text needs shaping
+
+    QImage m_device;                        // a 1 x 1 image that only carries the reference resolution
+    mutable std::vector<Metrics> m_metrics; // by font index
 };
 
 } // namespace qre

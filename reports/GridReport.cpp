@@ -33,6 +33,19 @@ void GridReport::connectCallbacks()
         QuickRep1BeforePrint(report, printReport);
     };
     QuickRep1.onNeedData = [this](qre::Report&, bool& moreData) { QuickRep1NeedData(moreData); };
+    // The preview offers the rows as received for a spreadsheet.
+    QuickRep1.rowsProvider = [this] {
+        QList<QStringList> rows;
+        rows.reserve(GrdRel.rowCount());
+        for (int r = 0; r < GrdRel.rowCount(); ++r) {
+            QStringList row;
+            row.reserve(GrdRel.colCount());
+            for (int c = 0; c < GrdRel.colCount(); ++c)
+                row.append(GrdRel.cell(c, r));
+            rows.append(row);
+        }
+        return rows;
+    };
     if (qre::Band* header = QuickRep1.band(qre::BandKind::PageHeader)) {
         header->onBeforePrint = [this](qre::Band& band, bool& printBand) {
             QRBand1BeforePrint(band, printBand);

@@ -165,6 +165,38 @@ int screenshot(const QString& path)
     return QFileInfo::exists(path) ? 0 : 1;
 }
 
+// With --export-screenshot FILE: the preview of the whole report writing its
+// PDF; the screen is grabbed into FILE while it writes, then the export is
+// cancelled.
+int exportScreenshot(const QString& path, int rows)
+{
+    int cursor = 0;
+    qre::Report report;
+    buildReport(report, rows, cursor);
+    std::optional<qre::PreparedReport> prepared = report.prepare();
+    qre::PreviewDialog preview(std::move(*prepared), {});
+    preview.setWindowTitle(u"Lista de Associados"_s);
+    preview.resize(1100, 800);
+    preview.move(0, 0);
+    preview.show();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"lista.pdf"_s);
+    QTimer::singleShot(300, &preview, [&preview, pdf] {
+        QTimer::singleShot(2500, &preview, [&preview, pdf] {
+            std::printf("while writing: \"%s\"\n", qPrintable(preview.statusText()));
+            std::fflush(stdout);
+        });
+        QTimer::singleShot(3000, &preview, [&preview] { preview.cancelWork(); });
+        const bool saved = preview.saveTo(pdf, qre::PreviewDialog::FileType::Pdf);
+        std::printf("saved %d, file left %d, status after \"%s\"\n", int(saved), int(QFileInfo::exists(pdf)),
+                    qPrintable(preview.statusText()));
+        preview.accept();
+    });
+    QTimer::singleShot(2700, &preview, [&preview, path] { preview.screen()->grabWindow(0).save(path); });
+    preview.exec();
+    return QFileInfo::exists(path) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -172,6 +204,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc > 2 && qstrcmp(argv[1], "--screenshot") == 0)
         return screenshot(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && qstrcmp(argv[1], "--export-screenshot") == 0)
+        return exportScreenshot(QString::fromLocal8Bit(argv[2]), 100000);
     const int rows = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 100000;
     QTemporaryDir dir;
     const double baseline = peakMiB();
@@ -180,7 +214,27 @@ int main(int argc, char** argv)
     qre::Report report;
     buildReport(report, rows, cursor);
     QElapsedTimer timer;
+
+    // What Report::preview() does: the window opens on the first page while
+    // the rest is generated in the event loop.
     timer.start();
+    {
+        auto run = std::make_unique<qre::ReportRun>(report);
+        run->start();
+        while (run->advance(20) && run->readyPages() < 1) {
+        }
+        qre::PreviewDialog preview(std::move(run), {});
+        preview.resize(1200, 900);
+        preview.show();
+        // grab() paints the page synchronously, as the first expose would.
+        const QPixmap shown = preview.pageView()->viewport()->grab();
+        const double firstPage = double(timer.nsecsElapsed()) / 1e9;
+        if (shown.isNull())
+            return 1;
+        std::printf("preview: first page on screen %.3f s after the data is loaded\n", firstPage);
+    }
+
+    timer.restart();
     std::optional<qre::PreparedReport> prepared = report.prepare();
     const double generation = double(timer.nsecsElapsed()) / 1e9;
     const double afterGeneration = peakMiB();
@@ -203,19 +257,14 @@ int main(int argc, char** argv)
                 engineSeconds, QFileInfo(enginePdf).size() / 1e6, directSeconds,
                 QFileInfo(directPath).size() / 1e6, engineSeconds / directSeconds);
 
-    timer.restart();
     qre::PreviewDialog preview(std::move(*prepared), {});
     preview.resize(1200, 900);
     preview.show();
-    // grab() paints the page synchronously, as the first expose would.
-    const QPixmap shown = preview.pageView()->viewport()->grab();
-    const double firstPage = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("preview: first page on screen %.3f s after generation\n", firstPage);
     preview.lastPage();
     timer.restart();
     const QPixmap last = preview.pageView()->viewport()->grab();
     std::printf("preview: painting the last page %.4f s\n", double(timer.nsecsElapsed()) / 1e9);
-    if (shown.isNull() || last.isNull())
+    if (last.isNull())
         return 1;
     std::printf("peak memory at the end: %.0f MiB\n", peakMiB());
     return 0;

@@ -1,0 +1,433 @@
+#include "SampleReport.h"
+#include "reportengine/CsvFile.h"
+#include "reportengine/PageRenderer.h"
+#include "reportengine/PageView.h"
+#include "reportengine/PreviewDialog.h"
+#include "reportengine/QrpFile.h"
+#include "reportengine/TextMeasure.h"
+#include "support/MessageRecorder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRandomGenerator>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace qre;
+
+namespace {
+
+// A page with one line of text, as the generator would lay it out.
+PreparedReport oneLine(const QString& text, double* widthMm)
+{
+    PreparedReport report;
+    TextMeasure measure;
+    const quint16 font = measure.fontIndex({u"Liberation Serif"_s, 10.0, false, false}, report);
+    *widthMm = measure.widthMm(font, text);
+    PreparedPage page;
+    page.paperMm = QSizeF(279.4, 40.0);
+    page.addText(10.0f, 20.0f, float(*widthMm), font, text);
+    report.pages.append(page);
+    return report;
+}
+
+// Left and right edge of the ink, in device pixels, with the partial
+// coverage of the edge pixels counted as a fraction.
+std::pair<double, double> inkSpan(const QImage& image)
+{
+    QList<double> coverage(image.width(), 0.0);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            coverage[x] = std::max(coverage[x], 1.0 - qGray(line[x]) / 255.0);
+    }
+    int left = 0;
+    while (left < image.width() && coverage[left] < 0.02)
+        ++left;
+    int right = image.width() - 1;
+    while (right > left && coverage[right] < 0.02)
+        --right;
+    return {left + 1.0 - coverage[left], right + coverage[right]};
+}
+
+// The page drawn on an image of the given resolution and device pixel
+// ratio, the way PageView (logical pixels) and the printer (device dots) do.
+double drawnWidthMm(const PreparedReport& report, double logicalDpi, double zoom, double pixelRatio)
+{
+    const double dotsPerMm = zoom * logicalDpi / 25.4;
+    const QSizeF paper = report.pages.at(0).paperMm;
+    QImage image(qCeil(paper.width() * dotsPerMm * pixelRatio),
+                 qCeil(paper.height() * dotsPerMm * pixelRatio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.setDotsPerMeterX(qRound(logicalDpi * pixelRatio / 0.0254));
+    image.setDotsPerMeterY(qRound(logicalDpi * pixelRatio / 0.0254));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        paintPage(painter, report, 0, dotsPerMm);
+    }
+    const auto [left, right] = inkSpan(image);
+    return (right - left) / (dotsPerMm * pixelRatio);
+}
+
+// Peak resident memory of this process so far, in MiB.
+double peakMiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+QList<QStringList> rows(int count, int groupSize)
+{
+    QList<QStringList> out;
+    for (int i = 0; i < count; ++i)
+        out.append({u"Empresa %1"_s.arg(i / groupSize), u"%1"_s.arg(i, 5, 10, QChar(u'0')),
+                    i % 7 == 0 ? u"Manutenção preventiva do equipamento"_s : u"Curta"_s,
+                    u"Rua das Flores, 100"_s, u"1.234,%1"_s.arg(i % 100, 2, 10, QChar(u'0'))});
+    return out;
+}
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void drawnWidthEqualsMeasuredWidth_data();
+    void drawnWidthEqualsMeasuredWidth();
+    void pictureBombIsRefused();
+    void measuredByPairsAsShaped();
+    void previewShowsFirstPagesWhileGenerating();
+    void cancelledGenerationKeepsFinishedPages();
+    void cancelledPdfOrPrintLeavesNoFile();
+    void csvOfRowsIsByteExact();
+    void findGoesThroughMatchesAcrossPages();
+};
+
+void TestPreview::drawnWidthEqualsMeasuredWidth_data()
+{
+    QTest::addColumn<double>("logicalDpi");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("pixelRatio");
+    for (const double zoom : {0.5, 0.75, 1.0, 1.29, 1.5, 2.0, 3.0, 4.0})
+        QTest::addRow("screen at %d %%", qRound(zoom * 100)) << 96.0 << zoom << 1.0;
+    for (const double zoom : {0.5, 1.0, 1.29, 2.0})
+        QTest::addRow("2x screen at %d %%", qRound(zoom * 100)) << 96.0 << zoom << 2.0;
+    QTest::newRow("printer at 300 dpi") << 300.0 << 1.0 << 1.0;
+    QTest::newRow("printer at 600 dpi") << 600.0 << 1.0 << 1.0;
+    QTest::newRow("PDF at 1200 dpi") << 1200.0 << 1.0 << 1.0;
+}
+
+void TestPreview::drawnWidthEqualsMeasuredWidth()
+{
+    QFETCH(double, logicalDpi);
+    QFETCH(double, zoom);
+    QFETCH(double, pixelRatio);
+    double measured = 0.0;
+    const PreparedReport report =
+        oneLine(u"Descrição da solicitação: manutenção preventiva do equipamento de refrigeração, "
+                u"troca de filtros, limpeza das serpentinas e verificação do gás"_s,
+                &measured);
+    QVERIFY(measured > 200.0);
+    // The ink of the line at the reference resolution, where a pixel is
+    // 0.02 mm, is what the layout measured (less the side bearings).
+    static const double reference = drawnWidthMm(report, 1200.0, 1.0, 1.0);
+    QVERIFY(qAbs(reference - measured) < 0.01 * measured);
+    const double drawn = drawnWidthMm(report, logicalDpi, zoom, pixelRatio);
+    const double pixelMm = 25.4 / (logicalDpi * zoom * pixelRatio);
+    QVERIFY2(qAbs(drawn - reference) <= 0.005 * reference + pixelMm,
+             qPrintable(u"drawn %1 mm, measured %2 mm (%3 %)"_s.arg(drawn, 0, 'f', 2)
+                            .arg(reference, 0, 'f', 2)
+                            .arg((drawn / reference - 1) * 100, 0, 'f', 2)));
+}
+
+void TestPreview::pictureBombIsRefused()
+{
+    // Four 8000 x 4000 pictures: a few kilobytes of PNG, 512 MiB decoded.
+    QImage huge(8000, 4000, QImage::Format_Mono);
+    huge.fill(0);
+    PreparedReport bomb;
+    for (int i = 0; i < 4; ++i)
+        bomb.images.append(huge);
+    PreparedPage page;
+    page.paperMm = QSizeF(210, 297);
+    bomb.pages.append(page);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"bomba.QRP"_s);
+    QVERIFY(saveQrp(bomb, path));
+    QCOMPARE_LT(QFileInfo(path).size(), 1'000'000);
+    huge = QImage();
+    bomb = PreparedReport();
+
+    const double before = peakMiB();
+    PreparedReport out;
+    QString message;
+    QCOMPARE(loadQrp(path, out, &message), QrpError::Damaged);
+    QCOMPARE(message, u"The file \"%1\" is not a saved report, or it is damaged."_s.arg(path));
+    QVERIFY(out.pages.isEmpty());
+    QCOMPARE_LT(peakMiB() - before, 16.0);
+
+    // One picture of the same size is within the bound and loads.
+    PreparedReport one;
+    one.images.append(QImage(8000, 4000, QImage::Format_Mono));
+    one.images.first().fill(1);
+    one.pages.append(page);
+    QVERIFY(saveQrp(one, path));
+    QCOMPARE(loadQrp(path, out), QrpError::None);
+    QCOMPARE(out.images.size(), 1);
+    QCOMPARE(out.images.first().size(), QSize(8000, 4000));
+}
+
+void TestPreview::measuredByPairsAsShaped()
+{
+    // Widths from cached advances and kerning pairs against shaping the
+    // whole text, for the fonts the reports use.
+    PreparedReport report;
+    TextMeasure measure;
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(qRound(kReferenceDpi / 0.0254));
+    device.setDotsPerMeterY(qRound(kReferenceDpi / 0.0254));
+    const QString alphabet =
+        u"abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 .,;:-/()'\"áéíóúâêôãõçÁÉÍÓÚÂÊÔÃÕÇ"_s;
+    QRandomGenerator random(17);
+    for (const PreparedFont& font : {PreparedFont{u"Liberation Serif"_s, 10.0, false, false},
+                                     PreparedFont{u"Liberation Serif"_s, 16.0, true, false},
+                                     PreparedFont{u"Liberation Sans"_s, 8.0, false, false},
+                                     PreparedFont{u"Liberation Sans"_s, 9.0, true, true},
+                                     PreparedFont{u"Liberation Mono"_s, 10.0, false, false}}) {
+        const quint16 index = measure.fontIndex(font, report);
+        const QFontMetricsF shaped(makeFont(font), &device);
+        for (int i = 0; i < 300; ++i) {
+            QString text;
+            for (int n = int(random.bounded(1, 40)); n > 0; --n)
+                text.append(alphabet.at(random.bounded(alphabet.size())));
+            const double expected = shaped.horizontalAdvance(text) * 25.4 / kReferenceDpi;
+            QVERIFY2(qAbs(measure.widthMm(index, text) - expected) < 1e-6,
+                     qPrintable(u"%1 in %2"_s.arg(text, font.family)));
+        }
+    }
+}
+
+void TestPreview::previewShowsFirstPagesWhileGenerating()
+{
+    SampleReport sample(rows(6000, 100000));
+    // Rows that come slowly, as from a busy window: about half a second in all.
+    const auto needData = sample.report.onNeedData;
+    sample.report.onNeedData = [needData](Report& report, bool& moreData) {
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.nsecsElapsed() < 80'000) {
+        }
+        needData(report, moreData);
+    };
+    const qsizetype total = sample.report.prepare()->pages.size();
+    QVERIFY(total > 100);
+    sample.log.clear();
+    qsizetype pagesAtOpen = -1;
+    bool generatingAtOpen = false;
+    QString labelAtOpen;
+    qsizetype pagesAtEnd = -1;
+    QString labelAtEnd;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        generatingAtOpen = dialog->generating();
+        pagesAtOpen = dialog->pageView()->pageCount();
+        labelAtOpen = dialog->findChild<QLabel*>(u"PageOf"_s)->text();
+        // Navigation works on the pages that exist.
+        dialog->nextPage();
+        QCOMPARE(dialog->currentPage(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->generating(), 60000);
+        pagesAtEnd = dialog->pageView()->pageCount();
+        labelAtEnd = dialog->findChild<QLabel*>(u"PageOf"_s)->text();
+        dialog->reject();
+    });
+    sample.report.preview();
+    QVERIFY(generatingAtOpen);
+    QVERIFY(pagesAtOpen >= 1 && pagesAtOpen < total);
+    QVERIFY2(labelAtOpen.startsWith(u"Page 1 of %1..."_s.arg(pagesAtOpen)), qPrintable(labelAtOpen));
+    QCOMPARE(pagesAtEnd, total);
+    QVERIFY2(labelAtEnd.startsWith(u"Page 2 of %1 "_s.arg(total)), qPrintable(labelAtEnd));
+    // One generation, every callback once.
+    QCOMPARE(sample.log.count(u"before"_s), 1);
+    QCOMPARE(sample.log.count(u"detail"_s), 6000);
+}
+
+void TestPreview::cancelledGenerationKeepsFinishedPages()
+{
+    SampleReport sample(rows(20000, 100000));
+    qsizetype shown = -1;
+    qsizetype kept = -1;
+    bool saveOffered = true;
+    int detailsAtCancel = -1;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shown = dialog->pageView()->pageCount();
+        dialog->cancelWork();
+        detailsAtCancel = int(sample.log.count(u"detail"_s));
+        QTest::qWait(50);
+        QVERIFY(!dialog->generating());
+        kept = dialog->report().pages.size();
+        for (QAction* action : dialog->actions()) {
+            if (action->text() == u"Save Report"_s)
+                saveOffered = action->isEnabled();
+        }
+        QVERIFY(dialog->statusText().contains(u"cancelled"_s));
+        dialog->reject();
+    });
+    sample.report.preview();
+    QVERIFY(shown >= 1);
+    QVERIFY(kept >= shown);
+    // Nothing ran after the cancel, and the pages cut short are not saved as the report.
+    QCOMPARE(sample.log.count(u"detail"_s), detailsAtCancel);
+    QVERIFY(sample.log.count(u"detail"_s) < 20000);
+    QVERIFY(!saveOffered);
+}
+
+void TestPreview::cancelledPdfOrPrintLeavesNoFile()
+{
+    SampleReport sample(rows(30000, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    PreviewDialog dialog(std::move(*prepared), [&sample] { return sample.report.prepare(); });
+    dialog.show();
+    MessageRecorder messages;
+    QTemporaryDir dir;
+
+    const QString pdf = dir.filePath(u"relatorio.pdf"_s);
+    QString statusSeen;
+    QTimer::singleShot(700, &dialog, [&] {
+        statusSeen = dialog.statusText();
+        dialog.cancelWork();
+    });
+    QVERIFY(!dialog.saveTo(pdf, PreviewDialog::FileType::Pdf));
+    QVERIFY2(statusSeen.startsWith(u"Writing the PDF: page "_s), qPrintable(statusSeen));
+    QVERIFY(!QFileInfo::exists(pdf));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(messages.texts().isEmpty());
+    QVERIFY(dialog.statusText().isEmpty());
+
+    // A print to a file cancelled while it prints: no file either.
+    const QString printed = dir.filePath(u"impresso.pdf"_s);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    QTimer::singleShot(700, &dialog, [&] { dialog.cancelWork(); });
+    QVERIFY(!dialog.printTo(printer));
+    QVERIFY(!QFileInfo::exists(printed));
+    QVERIFY(messages.texts().isEmpty());
+
+    // The preview is usable afterwards: the same export runs to its end.
+    QVERIFY(dialog.saveTo(pdf, PreviewDialog::FileType::Pdf));
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+void TestPreview::csvOfRowsIsByteExact()
+{
+    const QList<QStringList> answer = {
+        {u"00123"_s, u"José da Conceição"_s, u"1.234,56"_s},
+        {u"00124"_s, u"Loja \"Central\"; filial"_s, u"  7,00"_s},
+        {u"00125"_s, u"Rua A\nCasa 2"_s, u""_s},
+    };
+    const QByteArray expected = "\xEF\xBB\xBF"
+                                "00123;Jos\xC3\xA9 da Concei\xC3\xA7\xC3\xA3o;1.234,56\r\n"
+                                "00124;\"Loja \"\"Central\"\"; filial\";\"  7,00\"\r\n"
+                                "00125;\"Rua A\nCasa 2\";\r\n";
+    QCOMPARE(encodeCsv(answer), expected);
+
+    // Through the preview, offered only while the report has rows.
+    SampleReport sample(rows(3, 10));
+    PreviewDialog dialog(*sample.report.prepare(), {});
+    QVERIFY(!dialog.csvOffered());
+    dialog.setRowsProvider([&answer] { return answer; });
+    QVERIFY(dialog.csvOffered());
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(u"linhas.csv"_s);
+    QVERIFY(dialog.saveTo(csv, PreviewDialog::FileType::Csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
+    const QString qrp = dir.filePath(u"salvo.QRP"_s);
+    QVERIFY(dialog.saveTo(qrp, PreviewDialog::FileType::PreparedReport));
+    QVERIFY(dialog.loadFrom(qrp));
+    QVERIFY(!dialog.csvOffered());
+}
+
+void TestPreview::findGoesThroughMatchesAcrossPages()
+{
+    SampleReport sample(rows(120, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    // Where "manutenção" stands, page by page.
+    QList<qsizetype> pagesWith;
+    for (qsizetype p = 0; p < prepared->pages.size(); ++p) {
+        const PreparedPage& page = prepared->pages.at(p);
+        for (const PageItem& item : page.items) {
+            if (item.kind == PageItem::Text)
+                for (qsizetype at = page.textOf(item).indexOf(u"manutenção"_s, 0, Qt::CaseInsensitive);
+                     at >= 0; at = page.textOf(item).indexOf(u"manutenção"_s, at + 1, Qt::CaseInsensitive))
+                    pagesWith.append(p);
+        }
+    }
+    QVERIFY(pagesWith.size() > 3);
+    PreviewDialog dialog(std::move(*prepared), {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(dialog.pageView(), Qt::Key_F, Qt::ControlModifier);
+    auto* text = dialog.findChild<QLineEdit*>(u"FindText"_s);
+    QVERIFY(text->isVisible() && text->hasFocus());
+    QTest::keyClicks(text, u"MANUTENÇÃO"_s);
+    QCOMPARE(dialog.matchCount(), pagesWith.size());
+    QCOMPARE(dialog.currentMatch(), 0);
+    QCOMPARE(dialog.currentPage(), pagesWith.at(0));
+    auto* count = dialog.findChild<QLabel*>(u"FindCount"_s);
+    QCOMPARE(count->text(), u"1 of %1"_s.arg(pagesWith.size()));
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(dialog.currentMatch(), 1);
+    QTest::keyClick(dialog.pageView(), Qt::Key_F3);
+    QCOMPARE(dialog.currentMatch(), 2);
+    QCOMPARE(dialog.currentPage(), pagesWith.at(2));
+    QTest::keyClick(dialog.pageView(), Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(dialog.currentMatch(), 1);
+    QCOMPARE(count->text(), u"2 of %1"_s.arg(pagesWith.size()));
+    // Backwards from the first wraps to the last.
+    dialog.findPrevious();
+    dialog.findPrevious();
+    QCOMPARE(dialog.currentMatch(), pagesWith.size() - 1);
+    QCOMPARE(dialog.currentPage(), pagesWith.last());
+    // The highlighted match is painted on the page: some pixels are the highlight colour.
+    const QImage shot = dialog.pageView()->viewport()->grab().toImage();
+    bool highlighted = false;
+    for (int y = 0; y < shot.height() && !highlighted; y += 2)
+        for (int x = 0; x < shot.width() && !highlighted; x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            highlighted = c.red() > 230 && c.green() > 150 && c.green() < 220 && c.blue() < 150;
+        }
+    QVERIFY(highlighted);
+    dialog.find(u"não existe em lugar nenhum"_s);
+    QCOMPARE(dialog.matchCount(), 0);
+    QCOMPARE(count->text(), u"No match"_s);
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
