@@ -1,6 +1,6 @@
 # Warnings on for every target of the project.
 function(qarn_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
                          -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual)
   if(QARN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -16,8 +16,11 @@ QStringList readLines(const QString& path)
         return {};
     const QString text = cp1252::decode(file.readAll());
     QStringList lines = text.split(u'\n');
+    // A line may end in CR CR LF (a CR LF file passed once more through a
+    // text-mode write): every CR before the LF belongs to the line break, or
+    // the value would keep a CR that the next write drops.
     for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
+        while (line.endsWith(u'\r'))
             line.chop(1);
     }
     if (!lines.isEmpty() && lines.last().isEmpty())

@@ -14,6 +14,11 @@
 // these same records, so they show the same lines on the same pages.
 namespace qre {
 
+// Bounds of the pages' geometry, in mm. The saved-report reader refuses a
+// file beyond them, so generation keeps every page within them.
+constexpr double kMaxPaperMm = 5000.0;
+constexpr double kMaxCoordinateMm = 10000.0;
+
 // A font as the pages use it: the family is the one installed here (the
 // layout's family already mapped), the size in points.
 struct PreparedFont {

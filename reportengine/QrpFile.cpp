@@ -20,8 +20,6 @@ namespace {
 const QByteArray kMagic = QByteArrayLiteral("QARNQRP\x1A");
 const QByteArray kEnd = QByteArray("END\0", 4);
 constexpr qsizetype kItemBytes = 32;
-constexpr double kMaxPaperMm = 5000.0;
-constexpr float kMaxCoordinateMm = 10000.0f;
 constexpr quint32 kMaxFonts = 65535;
 
 class Writer {

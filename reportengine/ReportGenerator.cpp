@@ -9,6 +9,21 @@ namespace qre {
 namespace {
 constexpr double kSlack = 1e-6; // mm; an exact fit fits
 constexpr double kSmallestShrunkPoints = 4.0;
+
+// The lines' widest width, after cutting every line wider than the largest
+// paper to the characters that fit it: nothing past that can show, and a
+// saved report keeps every width within what its reader accepts.
+double capLineWidths(const TextMeasure& measure, quint16 font, QStringView caption, QList<TextLine>& lines)
+{
+    double widest = 0.0;
+    for (TextLine& line : lines) {
+        if (line.widthMm > kMaxPaperMm)
+            line.length = measure.fittingLength(font, caption.sliced(line.start, line.length), kMaxPaperMm,
+                                                line.widthMm);
+        widest = std::max(widest, line.widthMm);
+    }
+    return widest;
+}
 } // namespace
 
 ReportGenerator::ReportGenerator(Report& report, PreparedReport& out)
@@ -224,17 +239,13 @@ ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
     }
 
     laid.lines = m_measure.breakLines(laid.font, label.caption, label.wordWrap ? label.rect.width() : 0.0);
-    double widest = 0.0;
-    for (const TextLine& line : laid.lines)
-        widest = std::max(widest, line.widthMm);
+    double widest = capLineWidths(m_measure, laid.font, label.caption, laid.lines);
     if (label.shrinkToFit && !label.wordWrap && widest > label.rect.width() + kSlack) {
         // Widths scale with the size: one step down to the size that fits.
         font.pointSize = std::max(kSmallestShrunkPoints, 0.99 * font.pointSize * label.rect.width() / widest);
         laid.font = m_measure.fontIndex(font, *m_out);
         laid.lines = m_measure.breakLines(laid.font, label.caption, 0.0);
-        widest = 0.0;
-        for (const TextLine& line : laid.lines)
-            widest = std::max(widest, line.widthMm);
+        widest = capLineWidths(m_measure, laid.font, label.caption, laid.lines);
     }
     if (label.autoSize && !label.wordWrap) {
         if (label.alignment & Qt::AlignRight)

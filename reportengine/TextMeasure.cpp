@@ -151,41 +151,79 @@ QList<TextLine> TextMeasure::breakLines(quint16 font, QStringView text, double w
     return lines;
 }
 
+qsizetype TextMeasure::fittingLength(quint16 font, QStringView text, double maxWidthMm, double& widthMm) const
+{
+    widthMm = 0.0;
+    return longestFit(font, text, 0, text.size(), maxWidthMm, true, widthMm);
+}
+
+qsizetype TextMeasure::longestFit(quint16 font, QStringView text, qsizetype fits, qsizetype limit,
+                                  double wrapWidthMm, bool partial, double& fitWidthMm) const
+{
+    constexpr double kSlack = 1e-6;
+    // Prefixes at least twice as long each time, so that a run far longer
+    // than a line (a long word, a run of zero-width characters) costs a few
+    // measures of about the length that fits, never one per character.
+    const auto next = [limit](qsizetype length) {
+        return std::min(limit, std::max(2 * length, length + 64));
+    };
+    qsizetype tooLong = limit + 1;
+    for (qsizetype probe = next(fits); probe > fits; probe = next(probe)) {
+        const double width = widthMm(font, text.first(probe));
+        if (width > wrapWidthMm + kSlack) {
+            tooLong = probe;
+            break;
+        }
+        fits = probe;
+        fitWidthMm = width;
+    }
+    if (!partial)
+        return fits;
+    while (tooLong - fits > 1 && tooLong <= limit) {
+        const qsizetype middle = fits + (tooLong - fits) / 2;
+        const double width = widthMm(font, text.first(middle));
+        if (width > wrapWidthMm + kSlack) {
+            tooLong = middle;
+        } else {
+            fits = middle;
+            fitWidthMm = width;
+        }
+    }
+    return fits;
+}
+
 void TextMeasure::wrapParagraph(quint16 font, QStringView text, qsizetype offset, double wrapWidthMm,
                                 QList<TextLine>& lines) const
 {
-    constexpr double kSlack = 1e-6;
     qsizetype lineStart = 0;
     do {
         // Take whole words while they fit.
-        qsizetype lineEnd = lineStart;
+        const QStringView rest = text.sliced(lineStart);
+        qsizetype lineEnd = 0;
         double lineWidth = 0.0;
-        qsizetype pos = lineStart;
-        while (pos < text.size()) {
-            qsizetype wordEnd = pos;
-            while (wordEnd < text.size() && isBlank(text[wordEnd]))
+        while (lineEnd < rest.size()) {
+            qsizetype wordEnd = lineEnd;
+            while (wordEnd < rest.size() && isBlank(rest[wordEnd]))
                 ++wordEnd;
-            while (wordEnd < text.size() && !isBlank(text[wordEnd]))
+            while (wordEnd < rest.size() && !isBlank(rest[wordEnd]))
                 ++wordEnd;
-            const double width = widthMm(font, text.mid(lineStart, wordEnd - lineStart));
-            if (width > wrapWidthMm + kSlack && lineEnd > lineStart)
-                break;
-            if (width > wrapWidthMm + kSlack) {
-                // A word longer than a whole line: as many characters as fit, at least one.
-                qsizetype fit = lineStart + 1;
-                while (fit < wordEnd &&
-                       widthMm(font, text.mid(lineStart, fit + 1 - lineStart)) <= wrapWidthMm + kSlack)
-                    ++fit;
-                lineEnd = fit;
-                lineWidth = widthMm(font, text.mid(lineStart, fit - lineStart));
-                break;
+            // A word longer than a whole line: as many characters as fit, at least one.
+            const bool firstWord = lineEnd == 0;
+            double width = lineWidth;
+            const qsizetype fit = longestFit(font, rest, lineEnd, wordEnd, wrapWidthMm, firstWord, width);
+            if (fit == wordEnd) {
+                lineEnd = wordEnd;
+                lineWidth = width;
+                continue;
             }
-            lineEnd = wordEnd;
-            lineWidth = width;
-            pos = wordEnd;
+            if (firstWord) {
+                lineEnd = std::max<qsizetype>(fit, 1);
+                lineWidth = fit > 0 ? width : widthMm(font, rest.first(1));
+            }
+            break;
         }
-        lines.append({offset + lineStart, lineEnd - lineStart, lineWidth});
-        lineStart = lineEnd;
+        lines.append({offset + lineStart, lineEnd, lineWidth});
+        lineStart += lineEnd;
         while (lineStart < text.size() && isBlank(text[lineStart]))
             ++lineStart;
     } while (lineStart < text.size());

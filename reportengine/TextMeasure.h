@@ -52,9 +52,19 @@ public:
     // too long for a line of its own. Blanks at a wrap are dropped.
     QList<TextLine> breakLines(quint16 font, QStringView text, double wrapWidthMm) const;
 
+    // How many characters of text, from its start, fit the width (none may);
+    // widthMm becomes their width.
+    qsizetype fittingLength(quint16 font, QStringView text, double maxWidthMm, double& widthMm) const;
+
 private:
     void wrapParagraph(quint16 font, QStringView text, qsizetype offset, double wrapWidthMm,
                        QList<TextLine>& lines) const;
+    // The longest prefix of text, from `fits` (known to fit; its width in
+    // fitWidthMm) up to `limit` characters, that fits the width; fitWidthMm
+    // becomes its width. Without `partial`, it only tells whether all of
+    // `limit` fits: anything shorter may come back short of the longest.
+    qsizetype longestFit(quint16 font, QStringView text, qsizetype fits, qsizetype limit, double wrapWidthMm,
+                         bool partial, double& fitWidthMm) const;
 
     // Latin text is measured from each character's advance and each pair's
     // kerning, both taken once from the shaped text, which is what shaping

@@ -1,5 +1,7 @@
 #include "server/DemoService.h"
 
+#include "server/BrFormat.h"
+#include "server/Query.h"
 #include "server/Reports.h"
 #include "server/SampleData.h"
 #include "server/SampleSchema.h"
@@ -8,6 +10,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,14 +60,63 @@ Reply DemoService::handle(std::string_view path, std::string_view rawQuery, std:
         probe.body = QByteArrayLiteral("conectado");
         return probe;
     }
+    const QString name = QString::fromLatin1(rest.data(), qsizetype(rest.size()));
+    if (name == u"LogarOperador.php"_s || name == u"LogarOperador2.php"_s)
+        return login(name, rawQuery, cookieHeader);
     const std::lock_guard lock(mutex_);
     try {
-        return script(QString::fromLatin1(rest.data(), qsizetype(rest.size())), rawQuery, cookieHeader);
+        return script(name, rawQuery, cookieHeader);
     } catch (const Refusal& refusal) {
         return answer::refusal(refusal.message);
-    } catch (const SqlError& error) {
-        return answer::failure(500, u"Erro interno do servidor: "_s + QString::fromStdString(error.what()));
+    } catch (const std::exception& error) {
+        // The details go to the server's log, never to the client.
+        std::fprintf(stderr, "internal error in %s: %s\n", qPrintable(name), error.what());
+        std::fflush(stderr);
+        return answer::failure(500, u"Erro interno do servidor."_s);
     }
+}
+
+std::chrono::milliseconds DemoService::loginDelay(int failures)
+{
+    if (failures < kFreeLoginFailures)
+        return std::chrono::milliseconds(0);
+    const int doublings = std::min(failures - kFreeLoginFailures, 16);
+    return std::min(kMaxLoginDelay, kFirstLoginDelay * (1 << doublings));
+}
+
+Reply DemoService::login(const QString& name, std::string_view rawQuery, std::string_view cookieHeader)
+{
+    const QString card = br::digitsOnly(Query::parse(rawQuery).value(u"CartaoOperador"_s));
+    int failures = 0;
+    {
+        const std::lock_guard lock(loginMutex_);
+        failures = loginFailures_.value(card);
+    }
+    if (const std::chrono::milliseconds delay = loginDelay(failures); delay.count() > 0) {
+        std::printf("login of card %s delayed %lld ms after %d failures\n", qPrintable(card),
+                    static_cast<long long>(delay.count()), failures);
+        std::fflush(stdout);
+        std::this_thread::sleep_for(delay); // holding no lock: other requests go on
+    }
+    Reply reply;
+    {
+        const std::lock_guard lock(mutex_);
+        try {
+            reply = script(name, rawQuery, cookieHeader);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "internal error in %s: %s\n", qPrintable(name), error.what());
+            std::fflush(stderr);
+            return answer::failure(500, u"Erro interno do servidor."_s);
+        }
+    }
+    const std::lock_guard lock(loginMutex_);
+    if (reply.body.startsWith("Ok"))
+        loginFailures_.remove(card);
+    else if (card.size() == 12) // a malformed card number names no card to protect
+        ++loginFailures_[card];
+    if (loginFailures_.size() > 100000) // cards made up by the thousand: start over
+        loginFailures_.clear();
+    return reply;
 }
 
 Reply DemoService::script(const QString& name, std::string_view rawQuery, std::string_view cookieHeader)

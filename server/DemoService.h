@@ -3,8 +3,10 @@
 #include "server/Answer.h"
 #include "server/Packets.h"
 
+#include <QHash>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -25,6 +27,11 @@ struct ServiceOptions {
 // when complete, so an interrupted build never passes for a database).
 // handle() may be called from several threads; requests are served one at a
 // time.
+//
+// Logins are throttled per card: after kFreeLoginFailures failures in a row,
+// every further login of that card is answered only after a delay that
+// doubles with each failure (up to kMaxLoginDelay) and is logged; a right
+// login ends it. The other cards are not slowed.
 class DemoService {
 public:
     explicit DemoService(const ServiceOptions& options); // throws SqlError
@@ -34,11 +41,21 @@ public:
     // it came, still percent-encoded; cookieHeader: the Cookie header's value.
     Reply handle(std::string_view path, std::string_view rawQuery, std::string_view cookieHeader);
 
+    static constexpr int kFreeLoginFailures = 3;
+    static constexpr std::chrono::milliseconds kFirstLoginDelay{250};
+    static constexpr std::chrono::milliseconds kMaxLoginDelay{8000};
+    // The delay before answering a login of a card with that many failures in a row.
+    static std::chrono::milliseconds loginDelay(int failures);
+
 private:
+    Reply login(const QString& name, std::string_view rawQuery, std::string_view cookieHeader);
+
     Reply script(const QString& name, std::string_view rawQuery, std::string_view cookieHeader);
 
     std::mutex mutex_;
     std::unique_ptr<SqlDb> db_;
+    std::mutex loginMutex_;
+    QHash<QString, int> loginFailures_; // by card digits
     Packets packets_;
 };
 

@@ -40,7 +40,7 @@ Reply requestsByMonth(const Context& ctx)
                      s.text(6), isoDate(s.text(7)), s.text(8), s.text(9)});
     }
     const QString period = m ? br::monthYear(m, y) : br::zeros(y, 4);
-    return rowsOrRefusal(11, rows, u"Não há solicitações em "_s + period + u'.');
+    return rowsOrRefusal(ctx, 11, rows, u"Não há solicitações em "_s + period + u'.');
 }
 
 Reply memberLists(const Context& ctx)
@@ -103,7 +103,7 @@ Reply memberLists(const Context& ctx)
     }
     static const int widths[] = {16, 15, 13, 11};
     Q_ASSERT(rows.isEmpty() || width == widths[kind]);
-    return rowsOrRefusal(widths[kind], rows, u"Não há associados cadastrados."_s);
+    return rowsOrRefusal(ctx, widths[kind], rows, u"Não há associados cadastrados."_s);
 }
 
 Reply operatorCards(const Context& ctx)
@@ -127,7 +127,7 @@ Reply operatorCards(const Context& ctx)
                      br::operatorCard(s.text(4)), isoDate(s.text(5)), br::cpf(s.text(6)), s.text(7),
                      s.text(8)});
     }
-    return rowsOrRefusal(10, rows, u"Não há cartões de operação na situação pedida."_s);
+    return rowsOrRefusal(ctx, 10, rows, u"Não há cartões de operação na situação pedida."_s);
 }
 
 Reply creditCards(const Context& ctx)
@@ -158,6 +158,6 @@ Reply creditCards(const Context& ctx)
                      isoDate(s.text(5)), br::cpf(s.text(6)), s.text(7), s.text(8), br::zeros(s.integer(9), 5),
                      s.text(10)});
     }
-    return rowsOrRefusal(12, rows, u"Não há cartões de crédito na situação pedida."_s);
+    return rowsOrRefusal(ctx, 12, rows, u"Não há cartões de crédito na situação pedida."_s);
 }
 } // namespace demo::report

@@ -27,6 +27,8 @@ QString decode(std::string_view text)
         if (text[i] == '%' && i + 2 < text.size()) {
             const int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
+                if (high == 0 && low == 0)
+                    break; // a value ends at a NUL, as a C string does
                 bytes.append(char(high * 16 + low));
                 i += 2;
                 continue;

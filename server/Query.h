@@ -10,6 +10,7 @@ namespace demo {
 // The parameters of a request's query string. Values are percent-decoded to
 // bytes and read as Windows-1252, the client's code page; "+" stays a plus
 // (the client sends a blank as %20). A name given twice keeps its first value.
+// A value ends at an encoded NUL (%00): "Nome=%00" is an empty name.
 class Query {
 public:
     static Query parse(std::string_view raw);

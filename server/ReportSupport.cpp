@@ -1,6 +1,7 @@
 #include "server/ReportSupport.h"
 
 #include "server/BrFormat.h"
+#include "server/SqlDb.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,10 +61,15 @@ int choice(const Context& ctx, const QString& name, int last)
     return value;
 }
 
-Reply rowsOrRefusal(int columns, const QList<QStringList>& rows, const QString& emptyMessage)
+Reply rowsOrRefusal(const Context& ctx, int columns, const QList<QStringList>& rows,
+                    const QString& emptyMessage)
 {
-    if (rows.isEmpty())
-        throw Refusal{emptyMessage};
+    if (rows.isEmpty()) {
+        SqlStatement s = ctx.db.prepare("SELECT COUNT(*) FROM empresa_cliente WHERE prse_codigo = :prse");
+        s.bind(":prse", ctx.op.prse);
+        if (!s.step() || s.integer(0) > 0)
+            throw Refusal{emptyMessage};
+    }
     return answer::report(columns, rows);
 }
 

@@ -27,7 +27,10 @@ QString monthKey(int month, int year); // yyyy-mm
 // A parameter that picks one of 0 to last.
 int choice(const Context& ctx, const QString& name, int last);
 // The report answer, or a refusal with emptyMessage when there is no row.
-Reply rowsOrRefusal(int columns, const QList<QStringList>& rows, const QString& emptyMessage);
+// A provider that has no client company yet has nothing to report: its
+// empty reports are answered "Ok" with no rows instead.
+Reply rowsOrRefusal(const Context& ctx, int columns, const QList<QStringList>& rows,
+                    const QString& emptyMessage);
 
 // Joins the operator's provider (p) and its legal entity (pe).
 inline constexpr const char* kProviderJoin = " JOIN prestadora p ON p.prse_codigo = :prse"

@@ -31,6 +31,12 @@ QList<DemoOperator> demoOperators()
 
 namespace sample {
 
+const DemoOperator& emptyProviderOperator()
+{
+    static const DemoOperator op{u"444.444.444.444"_s, u"vazio1"_s, u"ADMINISTRADOR"_s, true};
+    return op;
+}
+
 QDateTime referenceMoment()
 {
     // UTC: plain wall-clock times, the same under every time zone.
@@ -179,6 +185,7 @@ public:
         writeMembers();
         writeSales();
         writeRequests();
+        writeEmptyProvider();
         db_.exec("COMMIT");
     }
 
@@ -399,6 +406,26 @@ private:
                     companyCards_[c].append(digits);
             }
         }
+    }
+
+    // A second provider that has not started: its own entity and one
+    // operator, no client company, member, card or sale. Every report it
+    // asks for is empty. Written last, so the first provider's data is the
+    // same with or without it.
+    void writeEmptyProvider()
+    {
+        const QString entity = QString::fromLatin1(sample::kEmptyProviderEntity);
+        const QString provider = QString::fromLatin1(sample::kEmptyProvider);
+        writeEntity(entity, u"P"_s, u"COOPERATIVA DE CRÉDITO DOS SERVIDORES DE PONTA GROSSA"_s,
+                    u"COOPERSERV"_s, u"PONTA GROSSA"_s, u"ADMINISTRAÇÃO DE CARTÕES"_s);
+        SqlStatement link = db_.prepare("INSERT INTO prestadora VALUES (?,?)");
+        insert(link, provider, entity);
+        const DemoOperator& d = sample::emptyProviderOperator();
+        SqlStatement card = db_.prepare("INSERT INTO cartao_operacao VALUES (?,?,?,?,?,?,?,?,?,?)");
+        const QString cpf = newCpf();
+        insert(card, br::digitsOnly(d.card), provider, entity, md5Text(d.password),
+               profileCodes_.value(d.profile), 1, std::optional<QString>(), u"ELISA MARTINS DO VALLE"_s, cpf,
+               u"CENTRAL DE ATENDIMENTO"_s);
     }
 
     void writeMembers()

@@ -24,6 +24,11 @@ QList<DemoOperator> demoOperators();
 namespace sample {
 inline constexpr char kProvider[] = "001";
 inline constexpr char kProviderEntity[] = "00001";
+// A second provider with no client company: every report of its operator
+// is an "Ok" answer with no rows.
+inline constexpr char kEmptyProvider[] = "002";
+inline constexpr char kEmptyProviderEntity[] = "00002";
+const DemoOperator& emptyProviderOperator(); // 444.444.444.444 / vazio1, every menu item
 inline constexpr int kFirstYear = 2026;
 inline constexpr int kFirstMonth = 7; // July to December 2026
 inline constexpr int kMonths = 6;

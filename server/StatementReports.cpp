@@ -67,7 +67,7 @@ Reply memberStatement(const Context& ctx, bool oneMember)
                      QString::number(s.integer(11)), s.text(12), s.text(13), br::money(s.integer(14)),
                      br::money(s.integer(15))});
     }
-    return rowsOrRefusal(16, rows, u"Não há compras no mês de referência informado."_s);
+    return rowsOrRefusal(ctx, 16, rows, u"Não há compras no mês de referência informado."_s);
 }
 
 Reply merchantStatement(const Context& ctx)
@@ -122,7 +122,7 @@ Reply merchantStatement(const Context& ctx)
                      s.text(17),
                      br::money(s.integer(18))});
     }
-    return rowsOrRefusal(20, rows, u"Não há compras nos conveniados no mês de referência informado."_s);
+    return rowsOrRefusal(ctx, 20, rows, u"Não há compras nos conveniados no mês de referência informado."_s);
 }
 
 Reply synthetic(const Context& ctx)
@@ -163,7 +163,7 @@ Reply synthetic(const Context& ctx)
                      br::money(s.integer(8)).rightJustified(9), br::money(s.integer(9)).rightJustified(9),
                      br::money(s.integer(10)).rightJustified(19)});
     }
-    return rowsOrRefusal(16, rows, u"Não há associados no mês de referência informado."_s);
+    return rowsOrRefusal(ctx, 16, rows, u"Não há associados no mês de referência informado."_s);
 }
 
 Reply receipt(const Context& ctx)
@@ -185,7 +185,7 @@ Reply receipt(const Context& ctx)
         " WHERE t.prse_codigo = :prse AND t.tran_codigo = :code AND " QARN_SCOPE("a.peju_codigo"));
     s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju).bind(":code", qint64(code));
     if (!s.step())
-        throw Refusal{u"Transação "_s + QString::number(code) + u" não encontrada."_s};
+        return rowsOrRefusal(ctx, 13, {}, u"Transação "_s + QString::number(code) + u" não encontrada."_s);
     QString street = s.text(2) + u", "_s + s.text(3);
     if (!s.text(4).isEmpty())
         street += u' ' + s.text(4);
@@ -232,7 +232,7 @@ Reply cash(const Context& ctx)
                      s.integer(12) ? u"S"_s : QString(), br::money(s.integer(13)), br::money(s.integer(14)),
                      issued, QString::number(s.integer(15))});
     }
-    return rowsOrRefusal(18, rows,
+    return rowsOrRefusal(ctx, 18, rows,
                          u"Não há transações registradas com o cartão de operação "_s +
                              br::operatorCard(card) + u" em "_s + br::date(day) + u'.');
 }

@@ -1,7 +1,8 @@
 // qarn-servidor-demo: the demo server of Qarn-Cliente.
 //   qarn-servidor-demo --port N --db FILE --scale S [--seed N] [--pacotes DIR]
 // Builds the sample database when FILE is missing, says where it listens
-// ("Listening on 127.0.0.1:PORT") and serves until SIGINT or SIGTERM.
+// ("Listening on 127.0.0.1:PORT") and serves until SIGINT or SIGTERM, which
+// stop it within a few seconds. A port already in use exits with code 1.
 
 #include "server/DemoServer.h"
 #include "server/DemoService.h"
@@ -24,6 +25,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// How long a stop may take, open connections and answers included.
+constexpr std::chrono::seconds kStopBound{3};
 
 struct Arguments {
     int port = -1;
@@ -112,7 +116,7 @@ int main(int argc, char** argv)
         server.logRequests();
         const int port = server.bind(args.port);
         if (port < 0) {
-            std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", args.port);
+            std::fprintf(stderr, "cannot listen on 127.0.0.1:%d (is the port in use?)\n", args.port);
             return 1;
         }
         std::printf("Listening on 127.0.0.1:%d\n", port);
@@ -123,9 +127,18 @@ int main(int argc, char** argv)
             sigwait(&stopSignals, &received);
             // stop() acts only on a server that already runs: a signal that
             // comes before listening has begun is repeated until it takes.
+            // The stop is bounded: past kStopBound, or at a second signal,
+            // whatever is still open is dropped with the process.
+            const auto bound = std::chrono::steady_clock::now() + kStopBound;
+            const timespec step{0, 20 * 1000 * 1000};
             while (!served) {
                 server.stop();
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (sigtimedwait(&stopSignals, nullptr, &step) > 0 ||
+                    std::chrono::steady_clock::now() > bound) {
+                    std::printf("Stopped; open connections dropped.\n");
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                }
             }
         });
         const bool ok = server.listen();

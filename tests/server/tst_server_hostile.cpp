@@ -1,0 +1,410 @@
+// The demo server under slow, heavy and hostile clients: slow clients cannot
+// hold the workers, a busy port is refused, a stop is bounded, wrong logins
+// are slowed, the log cannot be forged, internal errors stay in the log, and
+// the empty provider's reports are "Ok" answers with no rows.
+
+#include "server/DemoServer.h"
+#include "server/DemoService.h"
+#include "server/SampleData.h"
+#include "server/SqlDb.h"
+
+#include "util/Cp1252.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString digestOf(const QString& password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(cp1252::encode(password), QCryptographicHash::Md5).toHex());
+}
+
+QString cookieFor(const QString& card, const QString& password)
+{
+    return u"EdtCaopNumeroSenha="_s + card + digestOf(password);
+}
+
+QStringList linesOf(const QByteArray& body)
+{
+    QStringList lines = cp1252::decode(body).split(u"\r\n"_s);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// A raw loopback connection; closes itself.
+class RawClient {
+public:
+    explicit RawClient(int port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    bool send(const QByteArray& bytes)
+    {
+        return ::send(m_fd, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+    }
+    // True when the server has closed the connection (reads end of stream or
+    // an error) within the time.
+    bool closedWithin(int ms)
+    {
+        timeval timeout{ms / 1000, (ms % 1000) * 1000};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                return true;
+            if (n < 0)
+                return false;
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// The server's executable with the sample database of the test.
+class ServerProcess {
+public:
+    bool start(const QString& database, int port = 0)
+    {
+        m_process.start(QStringLiteral(QARN_SERVER_EXECUTABLE),
+                        {u"--port"_s, QString::number(port), u"--db"_s, database, u"--scale"_s, u"1"_s});
+        if (!m_process.waitForStarted() || !m_process.waitForReadyRead(20000))
+            return false;
+        const QString line = QString::fromLatin1(m_process.readLine()).trimmed();
+        if (!line.startsWith(u"Listening on 127.0.0.1:"_s))
+            return false;
+        m_port = line.section(u':', -1).toInt();
+        return true;
+    }
+    int port() const { return m_port; }
+    QProcess& process() { return m_process; }
+    // The log lines printed so far (waits a little for them).
+    QStringList log(const QString& until)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_log.contains(until) && timer.elapsed() < 5000) {
+            m_process.waitForReadyRead(100);
+            m_log += QString::fromLatin1(m_process.readAllStandardOutput());
+        }
+        return m_log.split(u'\n', Qt::SkipEmptyParts);
+    }
+    ~ServerProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+    QString m_log;
+};
+
+} // namespace
+
+class TestServerHostile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void slowClientsDoNotHoldTheWorkers();
+    void kernelQueueIsLong();
+    void busyPortIsRefused();
+    void stopIsBoundedWithASlowClientConnected();
+    void logCannotBeForged();
+
+    void wrongLoginsAreSlowed();
+    void internalErrorsStayInTheLog();
+    void emptyProviderAnswersOkWithoutRows_data();
+    void emptyProviderAnswersOkWithoutRows();
+    void nulNameIsAnEmptyName();
+
+private:
+    demo::Reply get(const QString& pathAndQuery, const QString& cookie);
+
+    QTemporaryDir m_dir;
+    QString m_database;
+    std::unique_ptr<demo::DemoService> m_service;
+};
+
+void TestServerHostile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_database = m_dir.filePath(u"demo.sqlite"_s);
+    demo::ServiceOptions options;
+    options.databaseFile = m_database;
+    m_service = std::make_unique<demo::DemoService>(options);
+}
+
+demo::Reply TestServerHostile::get(const QString& pathAndQuery, const QString& cookie)
+{
+    const QByteArray target = pathAndQuery.toLatin1();
+    const qsizetype question = target.indexOf('?');
+    return m_service->handle("/QarnServer/" + target.left(question).toStdString(),
+                             target.mid(question + 1).toStdString(), cookie.toStdString());
+}
+
+void TestServerHostile::slowClientsDoNotHoldTheWorkers()
+{
+    ServerProcess server;
+    QVERIFY(server.start(m_database));
+    // Eight clients that send a request line, then one byte now and then,
+    // and far more of them than there are workers.
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < demo::DemoServer::kWorkers + 8; ++i) {
+        slow.push_back(std::make_unique<RawClient>(server.port()));
+        QVERIFY(slow.back()->isOpen());
+        QVERIFY(slow.back()->send("GET /QarnServer/ HTTP/1.1\r\n"));
+    }
+    std::atomic<bool> dripping = true;
+    std::thread drip([&] {
+        for (int round = 0; round < 40 && dripping; ++round) {
+            for (const auto& client : slow)
+                client->send("X");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    // A normal client, once the slow ones hold the workers, is answered
+    // within the request deadline and a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QElapsedTimer timer;
+    timer.start();
+    httplib::Client normal("127.0.0.1", server.port());
+    normal.set_read_timeout(10, 0);
+    const httplib::Result probe = normal.Get("/QarnServer/");
+    const qint64 waited = timer.elapsed();
+    QVERIFY(probe);
+    QCOMPARE(probe->body, std::string("conectado"));
+    QVERIFY2(waited < demo::DemoServer::kRequestDeadline.count() + 1000, qPrintable(QString::number(waited)));
+    // And the slow ones are cut off at the deadline.
+    for (const auto& client : slow)
+        QVERIFY(client->closedWithin(int(demo::DemoServer::kRequestDeadline.count()) + 2000));
+    dripping = false;
+    drip.join();
+
+    // With only eight slow clients a normal one waits for nothing.
+    std::vector<std::unique_ptr<RawClient>> few;
+    for (int i = 0; i < 8; ++i) {
+        few.push_back(std::make_unique<RawClient>(server.port()));
+        QVERIFY(few.back()->send("GET /QarnServer/ HTTP/1.1\r\nHost: x"));
+    }
+    timer.restart();
+    const httplib::Result quick = normal.Get("/QarnServer/");
+    QVERIFY(quick);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestServerHostile::kernelQueueIsLong()
+{
+    const QString ss = QStandardPaths::findExecutable(u"ss"_s);
+    if (ss.isEmpty())
+        QSKIP("ss is not installed");
+    ServerProcess server;
+    QVERIFY(server.start(m_database));
+    QProcess query;
+    query.start(ss, {u"-Hltn"_s, u"sport = :%1"_s.arg(server.port())});
+    QVERIFY(query.waitForFinished());
+    // For a listening socket, Send-Q is the length of its queue.
+    const QStringList fields = QString::fromLatin1(query.readAllStandardOutput()).simplified().split(u' ');
+    QVERIFY2(fields.size() >= 3, qPrintable(fields.join(u' ')));
+    QCOMPARE(fields.at(2).toInt(), demo::DemoServer::kBacklog);
+}
+
+void TestServerHostile::busyPortIsRefused()
+{
+    ServerProcess first;
+    QVERIFY(first.start(m_database));
+    QProcess second;
+    second.start(QStringLiteral(QARN_SERVER_EXECUTABLE),
+                 {u"--port"_s, QString::number(first.port()), u"--db"_s, m_database});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(!second.readAllStandardOutput().contains("Listening"));
+    QVERIFY(second.readAllStandardError().contains("cannot listen"));
+    // The first one still answers.
+    httplib::Client client("127.0.0.1", first.port());
+    QVERIFY(client.Get("/QarnServer/"));
+}
+
+void TestServerHostile::stopIsBoundedWithASlowClientConnected()
+{
+    ServerProcess server;
+    QVERIFY(server.start(m_database));
+    RawClient slow(server.port());
+    QVERIFY(slow.send("GET /QarnServer/ HTTP/1.1\r\n"));
+    RawClient idle(server.port());
+    QVERIFY(idle.isOpen());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    QElapsedTimer timer;
+    timer.start();
+    ::kill(pid_t(server.process().processId()), SIGTERM);
+    QVERIFY(server.process().waitForFinished(10000));
+    QVERIFY2(timer.elapsed() < 3500, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(server.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(server.process().exitCode(), 0);
+    QVERIFY(slow.closedWithin(1000));
+}
+
+void TestServerHostile::logCannotBeForged()
+{
+    ServerProcess server;
+    QVERIFY(server.start(m_database));
+    RawClient client(server.port());
+    QVERIFY(client.send("GET /QarnServer/x%0AGET%20/QarnServer/%20200%2010%0D%C3%A9 HTTP/1.0\r\n\r\n"));
+    QVERIFY(client.closedWithin(3000));
+    const QStringList log = server.log(u"%0A"_s);
+    const QStringList requests = log.filter(u"GET "_s);
+    QCOMPARE(requests.size(), 1);
+    QVERIFY2(requests.at(0).startsWith(u"GET /QarnServer/x%0AGET%20/QarnServer/%20200%2010%0D%C3%A9 404 "_s),
+             qPrintable(requests.at(0)));
+    QCOMPARE(demo::escapedForLog("a b%\x7f\x01"), std::string("a%20b%25%7F%01"));
+}
+
+void TestServerHostile::wrongLoginsAreSlowed()
+{
+    using namespace std::chrono;
+    const auto timedLogin = [this](const QString& password, qint64* ms) {
+        QElapsedTimer timer;
+        timer.start();
+        const demo::Reply reply =
+            get(u"LogarOperador.php?CartaoOperador=987.654.321.000&Senha="_s + digestOf(password), QString());
+        *ms = timer.elapsed();
+        return linesOf(reply.body).value(0).left(2);
+    };
+    qint64 ms = 0;
+    for (int i = 0; i < demo::DemoService::kFreeLoginFailures; ++i) {
+        QCOMPARE(timedLogin(u"errada"_s, &ms), u"Er"_s);
+        QVERIFY(ms < 200);
+    }
+    // From here each answer waits longer.
+    QCOMPARE(timedLogin(u"errada"_s, &ms), u"Er"_s);
+    QVERIFY(ms >= 250);
+    QCOMPARE(timedLogin(u"errada"_s, &ms), u"Er"_s);
+    QVERIFY(ms >= 500);
+    // Other cards go on at full speed, the sample admin among them.
+    const demo::Reply admin =
+        get(u"LogarOperador.php?CartaoOperador=123.456.789.012&Senha="_s + digestOf(u"123456"_s), QString());
+    QVERIFY(admin.body.startsWith("Ok"));
+    // The right password still logs in (slowly) and ends the delays.
+    QCOMPARE(timedLogin(u"654321"_s, &ms), u"Ok"_s);
+    QVERIFY(ms >= 1000);
+    QCOMPARE(timedLogin(u"654321"_s, &ms), u"Ok"_s);
+    QVERIFY(ms < 200);
+
+    QCOMPARE(demo::DemoService::loginDelay(0), milliseconds(0));
+    QCOMPARE(demo::DemoService::loginDelay(3), milliseconds(250));
+    QCOMPARE(demo::DemoService::loginDelay(7), milliseconds(4000));
+    QCOMPARE(demo::DemoService::loginDelay(1000), demo::DemoService::kMaxLoginDelay);
+}
+
+void TestServerHostile::internalErrorsStayInTheLog()
+{
+    // A database that lost a table: the script fails inside SQL.
+    const QString broken = m_dir.filePath(u"broken.sqlite"_s);
+    QVERIFY(QFile::copy(m_database, broken));
+    {
+        demo::SqlDb db(broken);
+        db.exec("DROP TABLE solicitacao");
+    }
+    demo::ServiceOptions options;
+    options.databaseFile = broken;
+    demo::DemoService service(options);
+    const demo::Reply reply = service.handle("/QarnServer/GerarRelatorio.php",
+                                             "RelCodigo=1&Mes=11&Ano=2026&PrseCodigo=001&PejuCodigo=00001",
+                                             cookieFor(u"123.456.789.012"_s, u"123456"_s).toStdString());
+    QCOMPARE(reply.status, 500);
+    QCOMPARE(linesOf(reply.body), QStringList{u"Erro interno do servidor."_s});
+}
+
+void TestServerHostile::emptyProviderAnswersOkWithoutRows_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("columns");
+    const QString scope = u"&PrseCodigo=002&PejuCodigo=00002"_s;
+    QTest::newRow("requests by month") << u"RelCodigo=1&Mes=11&Ano=2026"_s + scope << 11;
+    QTest::newRow("member list") << u"RelCodigo=2&Tipo=1&Ordem=1"_s + scope << 15;
+    QTest::newRow("operator cards, blocked") << u"RelCodigo=3&Tipo=0"_s + scope << 10;
+    QTest::newRow("credit cards") << u"RelCodigo=4&Tipo=2&Ordem=0"_s + scope << 12;
+    QTest::newRow("all members' statement")
+        << u"TserCodigo=0015&Mes=11&Ano=2026&Posteriores=0"_s + scope << 16;
+    QTest::newRow("one member's statement")
+        << u"TserCodigo=0016&Mes=11&Ano=2026&Posteriores=1&AssoSequencial=1"_s + scope << 16;
+    QTest::newRow("merchant statement")
+        << u"TserCodigo=0017&Mes=11&Ano=2026&Posteriores=0&PrseCodigo=002&PejuCodigoCli=00002"_s << 20;
+    QTest::newRow("synthetic") << u"TserCodigo=0019&Mes=11&Ano=2026"_s + scope << 16;
+    QTest::newRow("receipt") << u"TserCodigo=0032&TranCodigo=100001&PrseCodigo=002"_s << 13;
+    QTest::newRow("cash") << u"TserCodigo=0035&Data=01/12/2026&CaopNumero=444.444.444.444"_s << 18;
+}
+
+void TestServerHostile::emptyProviderAnswersOkWithoutRows()
+{
+    QFETCH(QString, query);
+    QFETCH(int, columns);
+    const demo::DemoOperator& op = demo::sample::emptyProviderOperator();
+    const QStringList login =
+        linesOf(get(u"LogarOperador2.php?CartaoOperador="_s + op.card + u"&Senha="_s + digestOf(op.password),
+                    QString())
+                    .body);
+    QVERIFY2(login.value(0).startsWith(u"Ok002"_s), qPrintable(login.value(0)));
+    QVERIFY(login.contains(u"SolicitaesporMsAno1"_s));
+    const QStringList lines =
+        linesOf(get(u"GerarRelatorio.php?"_s + query, cookieFor(op.card, op.password)).body);
+    // "Ok", the column count, and only the final row of empty cells.
+    QCOMPARE(lines.mid(0, 2), (QStringList{u"Ok"_s, QString::number(columns)}));
+    QCOMPARE(lines.mid(2), QStringList(columns, QString()));
+}
+
+void TestServerHostile::nulNameIsAnEmptyName()
+{
+    const QString cookie = cookieFor(u"123.456.789.012"_s, u"123456"_s);
+    for (const QString& name : {u"%00"_s, u"%20%00silva"_s}) {
+        const QStringList lines = linesOf(
+            get(u"PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome="_s + name, cookie).body);
+        QCOMPARE(lines, (QStringList{u"Erro"_s, u"Informe o nome, ou parte do nome, do associado."_s}));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestServerHostile)
+#include "tst_server_hostile.moc"
