@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -64,18 +63,9 @@ TFrmArquivoExportacaoFolhaPagamento::TFrmArquivoExportacaoFolhaPagamento(SiteAcc
     panelLayout->addWidget(label1);
     panelLayout->addLayout(dates);
 
-    BotCancelar = new QPushButton(u"Cancelar"_s, this);
-    BotCancelar->setObjectName(u"BotCancelar"_s);
-    BotOk = new QPushButton(u"OK"_s, this);
-    BotOk->setObjectName(u"BotOk"_s);
-    for (QPushButton* b : {BotCancelar, BotOk})
-        b->setAutoDefault(false);
+    QHBoxLayout* buttons = cancelOkRow(BotCancelar, BotOk);
     connect(BotCancelar, &QPushButton::clicked, this, &TFrmArquivoExportacaoFolhaPagamento::BotCancelarClick);
     connect(BotOk, &QPushButton::clicked, this, &TFrmArquivoExportacaoFolhaPagamento::BotOkClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BotCancelar);
-    buttons->addWidget(BotOk);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
@@ -92,8 +82,7 @@ void TFrmArquivoExportacaoFolhaPagamento::showEvent(QShowEvent* event)
     FormDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen();
         EdtMes->setFocus();
     }
 }

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -45,18 +44,9 @@ TFrmEmiComprovanteVendaEstorno::TFrmEmiComprovanteVendaEstorno(SiteAccess& site,
     panelLayout->addWidget(EdtTranCodigo);
     panelLayout->addStretch();
 
-    BotCancelar = new QPushButton(u"Cancelar"_s, this);
-    BotCancelar->setObjectName(u"BotCancelar"_s);
-    BotOk = new QPushButton(u"OK"_s, this);
-    BotOk->setObjectName(u"BotOk"_s);
-    for (QPushButton* b : {BotCancelar, BotOk})
-        b->setAutoDefault(false);
+    QHBoxLayout* buttons = cancelOkRow(BotCancelar, BotOk);
     connect(BotCancelar, &QPushButton::clicked, this, &TFrmEmiComprovanteVendaEstorno::BotCancelarClick);
     connect(BotOk, &QPushButton::clicked, this, &TFrmEmiComprovanteVendaEstorno::BotOkClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BotCancelar);
-    buttons->addWidget(BotOk);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
@@ -72,8 +62,7 @@ void TFrmEmiComprovanteVendaEstorno::showEvent(QShowEvent* event)
     FormDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen();
         EdtTranCodigo->setFocus();
     }
 }

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -44,18 +43,9 @@ TFrmEmiRelatorioCaixaPorData::TFrmEmiRelatorioCaixaPorData(SiteAccess& site, Ses
     panelLayout->addWidget(EdtData);
     panelLayout->addStretch();
 
-    BotCancelar = new QPushButton(u"Cancelar"_s, this);
-    BotCancelar->setObjectName(u"BotCancelar"_s);
-    BotOk = new QPushButton(u"OK"_s, this);
-    BotOk->setObjectName(u"BotOk"_s);
-    for (QPushButton* b : {BotCancelar, BotOk})
-        b->setAutoDefault(false);
+    QHBoxLayout* buttons = cancelOkRow(BotCancelar, BotOk);
     connect(BotCancelar, &QPushButton::clicked, this, &TFrmEmiRelatorioCaixaPorData::BotCancelarClick);
     connect(BotOk, &QPushButton::clicked, this, &TFrmEmiRelatorioCaixaPorData::BotOkClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BotCancelar);
-    buttons->addWidget(BotOk);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
@@ -71,8 +61,7 @@ void TFrmEmiRelatorioCaixaPorData::showEvent(QShowEvent* event)
     FormDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen();
         EdtData->setFocus();
     }
 }

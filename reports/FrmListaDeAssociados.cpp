@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -97,8 +96,7 @@ void TFrmListaDeAssociados::showEvent(QShowEvent* event)
     FormDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen();
         if (QWidget* chosen = GrpDadosAsso->button(GrpDadosAsso->itemIndex()))
             chosen->setFocus();
     }

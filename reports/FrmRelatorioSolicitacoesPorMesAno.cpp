@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -87,19 +86,9 @@ TFrmRelatorioSolicitacoesPorMesAno::TFrmRelatorioSolicitacoesPorMesAno(SiteAcces
     panelLayout->addSpacing(6);
     panelLayout->addWidget(label2);
 
-    BotCancelar = new QPushButton(u"Cancelar"_s, this);
-    BotCancelar->setObjectName(u"BotCancelar"_s);
-    BotOk = new QPushButton(u"OK"_s, this);
-    BotOk->setObjectName(u"BotOk"_s);
-    for (QPushButton* b : {BotCancelar, BotOk})
-        b->setAutoDefault(false);
+    QHBoxLayout* buttons = cancelOkRow(BotCancelar, BotOk);
     connect(BotCancelar, &QPushButton::clicked, this, &TFrmRelatorioSolicitacoesPorMesAno::BotCancelarClick);
     connect(BotOk, &QPushButton::clicked, this, &TFrmRelatorioSolicitacoesPorMesAno::BotOkClick);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BotCancelar);
-    buttons->addWidget(BotOk);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
@@ -118,8 +107,7 @@ void TFrmRelatorioSolicitacoesPorMesAno::showEvent(QShowEvent* event)
     FormDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen();
         EdtMes->setFocus();
     }
 }

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -74,19 +73,9 @@ StatementDialog::StatementDialog(SiteAccess& site, Session& session, const QStri
         panelLayout->addWidget(ChkPosteriores);
     }
 
-    BotCancelar = new QPushButton(u"Cancelar"_s, this);
-    BotCancelar->setObjectName(u"BotCancelar"_s);
-    BotOk = new QPushButton(u"OK"_s, this);
-    BotOk->setObjectName(u"BotOk"_s);
-    for (QPushButton* b : {BotCancelar, BotOk})
-        b->setAutoDefault(false);
+    QHBoxLayout* buttons = cancelOkRow(BotCancelar, BotOk);
     connect(BotCancelar, &QPushButton::clicked, this, &StatementDialog::BotCancelarClick);
     connect(BotOk, &QPushButton::clicked, this, &StatementDialog::BotOkClick);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BotCancelar);
-    buttons->addWidget(BotOk);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
@@ -129,8 +118,7 @@ void StatementDialog::showEvent(QShowEvent* event)
 {
     FormDialog::showEvent(event);
     if (!event->spontaneous()) {
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreOnScreen();
         EdtMes->setFocus();
     }
 }

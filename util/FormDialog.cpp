@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
 
 bool isEnterKey(const QKeyEvent* event)
 {
@@ -18,6 +21,27 @@ FormDialog::FormDialog(QWidget* parent)
 FormDialog::~FormDialog()
 {
     qApp->removeEventFilter(this);
+}
+
+void FormDialog::centreOnScreen()
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QHBoxLayout* FormDialog::cancelOkRow(QPushButton*& cancel, QPushButton*& ok)
+{
+    cancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancel->setObjectName(QStringLiteral("BotCancelar"));
+    ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BotOk"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : {cancel, ok}) {
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    return row;
 }
 
 void FormDialog::moveToNextControl()

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QKeyEvent;
+class QPushButton;
 
 // The base of the program's dialogs that take typed input. The form sees the keys before its
 // controls do: formKeyPress() gets each key pressed in the dialog first, and
@@ -21,7 +23,15 @@ public:
     // Moves the focus as Tab would; public so handlers and tests can use it.
     void moveToNextControl();
 
+    // Puts the dialog in the middle of its screen.
+    void centreOnScreen();
+
 protected:
+    // The dialogs' closing row: "Cancelar" then "OK" at the right, named
+    // BotCancelar and BotOk, neither a default button (Enter moves on).
+    // The caller connects them and places the row.
+    QHBoxLayout* cancelOkRow(QPushButton*& cancel, QPushButton*& ok);
+
     // Return true to swallow the key.
     virtual bool formKeyPress(QKeyEvent* event);
     bool eventFilter(QObject* watched, QEvent* event) override;
