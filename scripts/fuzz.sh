@@ -2,9 +2,10 @@
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and
 # UndefinedBehaviorSanitizer on) into build-fuzz/ (or QARN_FUZZ_BUILD_DIR)
 # and runs one target, or every target in turn with "all", for SECONDS each
-# (default 60), one process at a time.
+# (default 60), one process at a time. With RUNS, a target also stops after
+# that many executions, whichever comes first.
 #
-#   scripts/fuzz.sh [TARGET|all] [SECONDS]
+#   scripts/fuzz.sh [TARGET|all] [SECONDS] [RUNS]
 #
 # Each run starts from the seeds in fuzz/corpus/TARGET/ and keeps what it
 # learns in build-fuzz/work/TARGET/ (the committed seeds are never written).
@@ -18,6 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QARN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 which=${1:-all}
 seconds=${2:-60}
+runs=${3:--1}
 
 # Debian's clang and its sanitizer and libFuzzer runtimes: needed here only,
 # not by the normal build or its tests.
@@ -66,7 +68,7 @@ for t in "${targets[@]}"; do
   echo "== $t: $seconds s, log in $log"
   started=$(date +%s)
   set +e
-  "$build/fuzz/fuzz_$t" "$work" "$root/fuzz/corpus/$t" -max_total_time="$seconds" -timeout=10 \
+  "$build/fuzz/fuzz_$t" "$work" "$root/fuzz/corpus/$t" -max_total_time="$seconds" -runs="$runs" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
   rc=$?
   set -e

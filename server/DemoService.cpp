@@ -35,18 +35,90 @@ void buildDatabase(const ServiceOptions& options)
         throw SqlError("cannot create " + options.databaseFile.toStdString());
 }
 
+const QString kUnidentified =
+    u"Acesso negado: operador não identificado. Entre novamente com o cartão de operação e a senha."_s;
+
+std::optional<Operator> requestOperator(SqlDb& db, std::string_view cookieHeader)
+{
+    return operatorFromCookie(db, QString::fromLatin1(cookieHeader.data(), qsizetype(cookieHeader.size())));
+}
+
+// A read transaction for the life of the object, ended on every path out.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(SqlDb& db)
+        : db_(db)
+    {
+        db_.exec("BEGIN");
+    }
+    ~ReadTransaction()
+    {
+        try {
+            db_.exec("ROLLBACK");
+        } catch (const SqlError&) {
+            // nothing was written; the connection ends the transaction itself
+        }
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    SqlDb& db_;
+};
+
 } // namespace
 
 DemoService::DemoService(const ServiceOptions& options)
-    : packets_(options.packetFolder)
+    : databaseFile_(options.databaseFile)
+    , whileReading_(options.whileReading)
+    , packets_(options.packetFolder)
 {
     if (!QFileInfo::exists(options.databaseFile))
         buildDatabase(options);
-    db_ = std::make_unique<SqlDb>(options.databaseFile);
-    db_->exec("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536;"
-              " PRAGMA mmap_size = 268435456");
-    db_->scalar("SELECT COUNT(*) FROM meta"); // a file that is no sample database fails here
+    std::unique_ptr<SqlDb> db = openConnection();
+    db->exec("PRAGMA journal_mode = WAL");
+    db->scalar("SELECT COUNT(*) FROM meta"); // a file that is no sample database fails here
+    idle_.push_back(std::move(db));
 }
+
+std::unique_ptr<SqlDb> DemoService::openConnection() const
+{
+    auto db = std::make_unique<SqlDb>(databaseFile_);
+    // Pages are read through the shared memory map; each connection's own
+    // cache stays small, as there is one per request being served.
+    db->exec("PRAGMA temp_store = MEMORY; PRAGMA cache_size = -8192; PRAGMA mmap_size = 268435456");
+    return db;
+}
+
+class DemoService::Lease {
+public:
+    explicit Lease(DemoService& service)
+        : service_(service)
+    {
+        {
+            const std::lock_guard lock(service_.poolMutex_);
+            if (!service_.idle_.empty()) {
+                db_ = std::move(service_.idle_.back());
+                service_.idle_.pop_back();
+            }
+        }
+        if (!db_)
+            db_ = service_.openConnection();
+    }
+    ~Lease()
+    {
+        const std::lock_guard lock(service_.poolMutex_);
+        service_.idle_.push_back(std::move(db_));
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    SqlDb& db() { return *db_; }
+
+private:
+    DemoService& service_;
+    std::unique_ptr<SqlDb> db_;
+};
 
 DemoService::~DemoService() = default;
 
@@ -63,9 +135,14 @@ Reply DemoService::handle(std::string_view path, std::string_view rawQuery, std:
     const QString name = QString::fromLatin1(rest.data(), qsizetype(rest.size()));
     if (name == u"LogarOperador.php"_s || name == u"LogarOperador2.php"_s)
         return login(name, rawQuery, cookieHeader);
-    const std::lock_guard lock(mutex_);
+    return serve(name, rawQuery, cookieHeader);
+}
+
+Reply DemoService::serve(const QString& name, std::string_view rawQuery, std::string_view cookieHeader)
+{
     try {
-        return script(name, rawQuery, cookieHeader);
+        Lease lease(*this);
+        return script(lease.db(), name, rawQuery, cookieHeader);
     } catch (const Refusal& refusal) {
         return answer::refusal(refusal.message);
     } catch (const std::exception& error) {
@@ -98,17 +175,7 @@ Reply DemoService::login(const QString& name, std::string_view rawQuery, std::st
         std::fflush(stdout);
         std::this_thread::sleep_for(delay); // holding no lock: other requests go on
     }
-    Reply reply;
-    {
-        const std::lock_guard lock(mutex_);
-        try {
-            reply = script(name, rawQuery, cookieHeader);
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "internal error in %s: %s\n", qPrintable(name), error.what());
-            std::fflush(stderr);
-            return answer::failure(500, u"Erro interno do servidor."_s);
-        }
-    }
+    const Reply reply = serve(name, rawQuery, cookieHeader);
     const std::lock_guard lock(loginMutex_);
     if (reply.body.startsWith("Ok"))
         loginFailures_.remove(card);
@@ -119,11 +186,12 @@ Reply DemoService::login(const QString& name, std::string_view rawQuery, std::st
     return reply;
 }
 
-Reply DemoService::script(const QString& name, std::string_view rawQuery, std::string_view cookieHeader)
+Reply DemoService::script(SqlDb& db, const QString& name, std::string_view rawQuery,
+                          std::string_view cookieHeader)
 {
     const Query query = Query::parse(rawQuery);
     if (name == u"LogarOperador.php"_s || name == u"LogarOperador2.php"_s)
-        return logarOperador(*db_, query, name == u"LogarOperador2.php"_s);
+        return logarOperador(db, query, name == u"LogarOperador2.php"_s);
 
     using Handler = Reply (*)(const Context&);
     Handler handler = nullptr;
@@ -144,16 +212,24 @@ Reply DemoService::script(const QString& name, std::string_view rawQuery, std::s
     // The two detail scripts have no status line to carry a refusal: theirs
     // is an HTTP error status.
     const bool detail = handler == recuperarAlteracaoCreditoMensal || handler == recuperarAlteracaoConvenio;
-    const std::optional<Operator> op =
-        operatorFromCookie(*db_, QString::fromLatin1(cookieHeader.data(), qsizetype(cookieHeader.size())));
-    if (!op) {
-        const QString message = u"Acesso negado: operador não identificado. Entre novamente com o cartão de "
-                                u"operação e a senha."_s;
-        return detail ? answer::failure(403, message) : answer::refusal(message);
-    }
-    const Context ctx{*db_, *op, query, sample::referenceMoment()};
-    if (packet)
+    if (packet) {
+        // Writers one at a time, so a packet's write never meets another
+        // writer's newer snapshot.
+        const std::lock_guard lock(writeMutex_);
+        const std::optional<Operator> op = requestOperator(db, cookieHeader);
+        if (!op)
+            return answer::refusal(kUnidentified);
+        const Context ctx{db, *op, query, sample::referenceMoment()};
         return name == u"SolicitarPacote.php"_s ? packets_.request(ctx) : packets_.execute(ctx);
+    }
+    // Every read of one answer sees the same state of the database.
+    const ReadTransaction transaction(db);
+    const std::optional<Operator> op = requestOperator(db, cookieHeader);
+    if (whileReading_)
+        whileReading_(name);
+    if (!op)
+        return detail ? answer::failure(403, kUnidentified) : answer::refusal(kUnidentified);
+    const Context ctx{db, *op, query, sample::referenceMoment()};
     try {
         return handler(ctx);
     } catch (const Refusal& refusal) {

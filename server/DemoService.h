@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 namespace demo {
 
@@ -20,13 +22,19 @@ struct ServiceOptions {
     quint64 seed = 1;
     int scale = 1;
     QString packetFolder; // empty: the packet scripts refuse
+    // Called with the script's name while a reading script is being served,
+    // its database connection and read transaction held (tests hold a
+    // request there).
+    std::function<void(const QString&)> whileReading;
 };
 
 // The server scripts under /QarnServer/, without the HTTP around them. Builds
 // the sample database when its file is missing (into a temporary file renamed
 // when complete, so an interrupted build never passes for a database).
-// handle() may be called from several threads; requests are served one at a
-// time.
+// handle() may be called from several threads. Each request being served
+// reads through a database connection of its own, inside one read
+// transaction, so a long report holds no other request back; the scripts that
+// write (the packets) are served one at a time.
 //
 // Logins are throttled per card: after kFreeLoginFailures failures in a row,
 // every further login of that card is answered only after a delay that
@@ -50,10 +58,20 @@ public:
 private:
     Reply login(const QString& name, std::string_view rawQuery, std::string_view cookieHeader);
 
-    Reply script(const QString& name, std::string_view rawQuery, std::string_view cookieHeader);
+    Reply script(SqlDb& db, const QString& name, std::string_view rawQuery, std::string_view cookieHeader);
+    // script() with a connection of the pool; refusals and internal errors
+    // become answers.
+    Reply serve(const QString& name, std::string_view rawQuery, std::string_view cookieHeader);
 
-    std::mutex mutex_;
-    std::unique_ptr<SqlDb> db_;
+    // A connection of the pool for one request, given back when done.
+    class Lease;
+    std::unique_ptr<SqlDb> openConnection() const;
+
+    QString databaseFile_;
+    std::function<void(const QString&)> whileReading_;
+    std::mutex poolMutex_;
+    std::vector<std::unique_ptr<SqlDb>> idle_;
+    std::mutex writeMutex_;
     std::mutex loginMutex_;
     QHash<QString, int> loginFailures_; // by card digits
     Packets packets_;

@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,7 +19,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -81,6 +84,7 @@ private slots:
     void answerLayout();
     void probeAnswersConectadoOverHttp();
     void concurrentClientsGetWholeAnswers();
+    void heavyAnswerHoldsNoOtherRequest();
     void login_data();
     void login();
     void loginListsMerchantsAndPermissions();
@@ -634,6 +638,55 @@ void TestServer::cashTotalsEqualTheDaysSales()
         }
     }
     QVERIFY(reversedSeen > 0);
+}
+
+void TestServer::heavyAnswerHoldsNoOtherRequest()
+{
+    // A report held half-way (as a heavy one is while it is built) must not
+    // hold the receipts asked for meanwhile.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;
+    bool receiptDone = false;
+    demo::ServiceOptions options;
+    options.databaseFile = dir_.filePath(u"demo.sqlite"_s);
+    options.whileReading = [&](const QString&) {
+        std::unique_lock lock(mutex);
+        if (holding) // only the first request is held
+            return;
+        holding = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(5), [&] { return receiptDone; });
+    };
+    demo::DemoService service(options);
+    const std::string cookie = kFull.toStdString();
+    const std::string receipt = "TserCodigo=0032&TranCodigo=100010&PrseCodigo=001";
+
+    QByteArray heavyBody;
+    std::thread heavy([&] {
+        heavyBody = service
+                        .handle("/QarnServer/GerarRelatorio.php",
+                                "RelCodigo=1&Mes=&Ano=2026&PrseCodigo=001&PejuCodigo=00001", cookie)
+                        .body;
+    });
+    {
+        std::unique_lock lock(mutex);
+        QVERIFY(changed.wait_for(lock, std::chrono::seconds(5), [&] { return holding; }));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray receiptBody = service.handle("/QarnServer/GerarRelatorio.php", receipt, cookie).body;
+    const qint64 waited = clock.elapsed();
+    {
+        const std::lock_guard lock(mutex);
+        receiptDone = true;
+    }
+    changed.notify_all();
+    heavy.join();
+    QVERIFY(receiptBody.startsWith("Ok"));
+    QVERIFY(heavyBody.startsWith("Ok"));
+    // Held behind the report, the receipt would have waited the hook's 5 s.
+    QVERIFY2(waited < 2500, qPrintable(u"the receipt waited %1 ms"_s.arg(waited)));
 }
 
 void TestServer::receiptOfSaleAndReversal()
