@@ -3,6 +3,8 @@
 #include "util/Cp1252.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,17 +45,34 @@ Reply refusal(const QString& message)
 
 Reply report(int columns, const QList<QStringList>& rows)
 {
-    Reply reply;
-    appendLine(reply.body, u"Ok"_s);
-    appendLine(reply.body, QString::number(columns));
-    for (const QStringList& row : rows) {
-        Q_ASSERT(row.size() == columns);
-        for (const QString& cell : row)
-            appendLine(reply.body, cell);
-    }
-    for (int c = 0; c < columns; ++c)
-        appendLine(reply.body, QString());
-    return reply;
+    ReportBody body(columns);
+    for (const QStringList& row : rows)
+        body.append(row);
+    return std::move(body).finish();
+}
+
+ReportBody::ReportBody(int columns)
+    : columns_(columns)
+{
+    appendLine(reply_.body, u"Ok"_s);
+    appendLine(reply_.body, QString::number(columns));
+}
+
+void ReportBody::append(const QStringList& row)
+{
+    if (row.size() != columns_)
+        throw std::logic_error("a report row of " + std::to_string(row.size()) + " cells in an answer of " +
+                               std::to_string(columns_) + " columns");
+    for (const QString& cell : row)
+        appendLine(reply_.body, cell);
+    ++rows_;
+}
+
+Reply ReportBody::finish() &&
+{
+    for (int c = 0; c < columns_; ++c)
+        appendLine(reply_.body, QString());
+    return std::move(reply_);
 }
 
 Reply failure(int status, const QString& message)

@@ -29,5 +29,23 @@ Reply report(int columns, const QList<QStringList>& rows);
 // has no status line.
 Reply failure(int status, const QString& message);
 
+// A report answer written row by row as the rows are read, so a large answer
+// exists once, as its body, and never also as a list of cells.
+class ReportBody {
+public:
+    explicit ReportBody(int columns); // line 0 "Ok", line 1 the column count
+    // Throws std::logic_error when the row does not hold exactly columns cells.
+    void append(const QStringList& row);
+    bool isEmpty() const { return rows_ == 0; }
+    int columns() const { return columns_; }
+    // Adds the last row of empty cells.
+    Reply finish() &&;
+
+private:
+    int columns_;
+    qsizetype rows_ = 0;
+    Reply reply_;
+};
+
 } // namespace answer
 } // namespace demo

@@ -33,14 +33,14 @@ Reply requestsByMonth(const Context& ctx)
     SqlStatement s = ctx.db.prepare(sql.constData());
     s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju).bind(":year", br::zeros(y, 4));
     s.bind(":month", m ? br::zeros(m, 2) : QString()).bind(":card", card);
-    QList<QStringList> rows;
+    answer::ReportBody rows(11);
     while (s.step()) {
         rows.append({s.text(0), s.text(1), br::cnpj(s.text(2)), isoMonth(s.text(3)),
                      QString::number(s.integer(4)), isoDate(s.text(3)), br::operatorCard(s.text(5)),
                      s.text(6), isoDate(s.text(7)), s.text(8), s.text(9)});
     }
     const QString period = m ? br::monthYear(m, y) : br::zeros(y, 4);
-    return rowsOrRefusal(ctx, 11, rows, u"Não há solicitações em "_s + period + u'.');
+    return rowsOrRefusal(ctx, std::move(rows), u"Não há solicitações em "_s + period + u'.');
 }
 
 Reply memberLists(const Context& ctx)
@@ -75,8 +75,8 @@ Reply memberLists(const Context& ctx)
     SqlStatement s = ctx.db.prepare(sql.constData());
     s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju);
     const QString issued = br::dateTime(ctx.issued);
-    QList<QStringList> rows;
-    int width = 0;
+    static const int widths[] = {16, 15, 13, 11};
+    answer::ReportBody rows(widths[kind]);
     while (s.step()) {
         QStringList row{
             s.text(0), s.text(1), s.text(2), br::cnpj(s.text(3)), issued, br::zeros(s.integer(4), 5),
@@ -98,12 +98,9 @@ Reply memberLists(const Context& ctx)
             row << s.text(6) << s.text(7) << s.text(8) << s.text(9);
             break;
         }
-        width = int(row.size());
         rows.append(row);
     }
-    static const int widths[] = {16, 15, 13, 11};
-    Q_ASSERT(rows.isEmpty() || width == widths[kind]);
-    return rowsOrRefusal(ctx, widths[kind], rows, u"Não há associados cadastrados."_s);
+    return rowsOrRefusal(ctx, std::move(rows), u"Não há associados cadastrados."_s);
 }
 
 Reply operatorCards(const Context& ctx)
@@ -121,13 +118,13 @@ Reply operatorCards(const Context& ctx)
     SqlStatement s = ctx.db.prepare(sql.constData());
     s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju).bind(":status", qint64(status));
     const QString issued = br::dateTime(ctx.issued);
-    QList<QStringList> rows;
+    answer::ReportBody rows(10);
     while (s.step()) {
         rows.append({s.text(0), s.text(1), s.text(2), br::cnpj(s.text(3)), issued,
                      br::operatorCard(s.text(4)), isoDate(s.text(5)), br::cpf(s.text(6)), s.text(7),
                      s.text(8)});
     }
-    return rowsOrRefusal(ctx, 10, rows, u"Não há cartões de operação na situação pedida."_s);
+    return rowsOrRefusal(ctx, std::move(rows), u"Não há cartões de operação na situação pedida."_s);
 }
 
 Reply creditCards(const Context& ctx)
@@ -152,12 +149,12 @@ Reply creditCards(const Context& ctx)
     SqlStatement s = ctx.db.prepare(sql.constData());
     s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju).bind(":status", qint64(status));
     const QString issued = br::dateTime(ctx.issued);
-    QList<QStringList> rows;
+    answer::ReportBody rows(12);
     while (s.step()) {
         rows.append({s.text(0), s.text(1), s.text(2), br::cnpj(s.text(3)), issued, br::creditCard(s.text(4)),
                      isoDate(s.text(5)), br::cpf(s.text(6)), s.text(7), s.text(8), br::zeros(s.integer(9), 5),
                      s.text(10)});
     }
-    return rowsOrRefusal(ctx, 12, rows, u"Não há cartões de crédito na situação pedida."_s);
+    return rowsOrRefusal(ctx, std::move(rows), u"Não há cartões de crédito na situação pedida."_s);
 }
 } // namespace demo::report

@@ -61,8 +61,7 @@ int choice(const Context& ctx, const QString& name, int last)
     return value;
 }
 
-Reply rowsOrRefusal(const Context& ctx, int columns, const QList<QStringList>& rows,
-                    const QString& emptyMessage)
+Reply rowsOrRefusal(const Context& ctx, answer::ReportBody&& rows, const QString& emptyMessage)
 {
     if (rows.isEmpty()) {
         SqlStatement s = ctx.db.prepare("SELECT COUNT(*) FROM empresa_cliente WHERE prse_codigo = :prse");
@@ -70,7 +69,7 @@ Reply rowsOrRefusal(const Context& ctx, int columns, const QList<QStringList>& r
         if (!s.step() || s.integer(0) > 0)
             throw Refusal{emptyMessage};
     }
-    return answer::report(columns, rows);
+    return std::move(rows).finish();
 }
 
 } // namespace demo::report

@@ -29,8 +29,7 @@ int choice(const Context& ctx, const QString& name, int last);
 // The report answer, or a refusal with emptyMessage when there is no row.
 // A provider that has no client company yet has nothing to report: its
 // empty reports are answered "Ok" with no rows instead.
-Reply rowsOrRefusal(const Context& ctx, int columns, const QList<QStringList>& rows,
-                    const QString& emptyMessage);
+Reply rowsOrRefusal(const Context& ctx, answer::ReportBody&& rows, const QString& emptyMessage);
 
 // Joins the operator's provider (p) and its legal entity (pe).
 inline constexpr const char* kProviderJoin = " JOIN prestadora p ON p.prse_codigo = :prse"

@@ -59,7 +59,7 @@ Reply memberStatement(const Context& ctx, bool oneMember)
                              "t.data_hora, t.tran_codigo");
     s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju).bind(":month", months.first);
     s.bind(":later", qint64(months.later)).bind(":member", member);
-    QList<QStringList> rows;
+    answer::ReportBody rows(16);
     while (s.step()) {
         rows.append({s.text(0), br::cnpj(s.text(1)), s.text(2), br::cpf(s.text(3)), br::money(s.integer(4)),
                      br::money(s.integer(5)), br::creditCard(s.text(6)), isoMonth(s.text(7)),
@@ -67,7 +67,7 @@ Reply memberStatement(const Context& ctx, bool oneMember)
                      QString::number(s.integer(11)), s.text(12), s.text(13), br::money(s.integer(14)),
                      br::money(s.integer(15))});
     }
-    return rowsOrRefusal(ctx, 16, rows, u"Não há compras no mês de referência informado."_s);
+    return rowsOrRefusal(ctx, std::move(rows), u"Não há compras no mês de referência informado."_s);
 }
 
 Reply merchantStatement(const Context& ctx)
@@ -98,7 +98,7 @@ Reply merchantStatement(const Context& ctx)
                              " t.tran_codigo, m.parcela");
     s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju).bind(":month", months.first);
     s.bind(":later", qint64(months.later)).bind(":merchant", ctx.query.trimmed(u"PejuCodigoCon"_s));
-    QList<QStringList> rows;
+    answer::ReportBody rows(20);
     while (s.step()) {
         const qint64 total = s.integer(8), fee = s.integer(10);
         rows.append({s.text(0),
@@ -122,7 +122,8 @@ Reply merchantStatement(const Context& ctx)
                      s.text(17),
                      br::money(s.integer(18))});
     }
-    return rowsOrRefusal(ctx, 20, rows, u"Não há compras nos conveniados no mês de referência informado."_s);
+    return rowsOrRefusal(ctx, std::move(rows),
+                         u"Não há compras nos conveniados no mês de referência informado."_s);
 }
 
 Reply synthetic(const Context& ctx)
@@ -151,7 +152,7 @@ Reply synthetic(const Context& ctx)
     s.bind(":first", first.toString(Qt::ISODate))
         .bind(":last", first.addMonths(1).addDays(-1).toString(Qt::ISODate));
     const QString issued = br::date(ctx.issued.date()), period = br::monthYear(m, y);
-    QList<QStringList> rows;
+    answer::ReportBody rows(16);
     // The member's cells come in the payroll file's fixed widths (texts to
     // the left, amounts to the right, never cut), so its lines stand under
     // its column heading.
@@ -163,7 +164,7 @@ Reply synthetic(const Context& ctx)
                      br::money(s.integer(8)).rightJustified(9), br::money(s.integer(9)).rightJustified(9),
                      br::money(s.integer(10)).rightJustified(19)});
     }
-    return rowsOrRefusal(ctx, 16, rows, u"Não há associados no mês de referência informado."_s);
+    return rowsOrRefusal(ctx, std::move(rows), u"Não há associados no mês de referência informado."_s);
 }
 
 Reply receipt(const Context& ctx)
@@ -185,7 +186,8 @@ Reply receipt(const Context& ctx)
         " WHERE t.prse_codigo = :prse AND t.tran_codigo = :code AND " QARN_SCOPE("a.peju_codigo"));
     s.bind(":prse", ctx.op.prse).bind(":peju", ctx.op.peju).bind(":code", qint64(code));
     if (!s.step())
-        return rowsOrRefusal(ctx, 13, {}, u"Transação "_s + QString::number(code) + u" não encontrada."_s);
+        return rowsOrRefusal(ctx, answer::ReportBody(13),
+                             u"Transação "_s + QString::number(code) + u" não encontrada."_s);
     QString street = s.text(2) + u", "_s + s.text(3);
     if (!s.text(4).isEmpty())
         street += u' ' + s.text(4);
@@ -224,7 +226,7 @@ Reply cash(const Context& ctx)
     s.bind(":card", card).bind(":day", day.toString(Qt::ISODate));
     s.bind(":next", day.addDays(1).toString(Qt::ISODate));
     const QString issued = br::dateTime(ctx.issued);
-    QList<QStringList> rows;
+    answer::ReportBody rows(18);
     while (s.step()) {
         rows.append({s.text(0), s.text(1), br::cnpj(s.text(2)), br::operatorCard(s.text(3)), br::date(day),
                      s.text(4).mid(11, 8), s.text(5), s.text(6), br::zeros(s.integer(7), 5), s.text(8),
@@ -232,7 +234,7 @@ Reply cash(const Context& ctx)
                      s.integer(12) ? u"S"_s : QString(), br::money(s.integer(13)), br::money(s.integer(14)),
                      issued, QString::number(s.integer(15))});
     }
-    return rowsOrRefusal(ctx, 18, rows,
+    return rowsOrRefusal(ctx, std::move(rows),
                          u"Não há transações registradas com o cartão de operação "_s +
                              br::operatorCard(card) + u" em "_s + br::date(day) + u'.');
 }
