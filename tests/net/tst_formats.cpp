@@ -6,6 +6,7 @@
 #include "net/QueryBuilder.h"
 #include "net/ResponseLines.h"
 #include "net/SockError.h"
+#include "util/Cp1252.h"
 
 #include <QTest>
 
@@ -29,6 +30,7 @@ private slots:
     void urlRefused();
     void responseLines_data();
     void responseLines();
+    void largeBodyDecodesEveryByteAcrossChunks();
     void queryBuilder_data();
     void queryBuilder();
 };
@@ -217,6 +219,29 @@ void TestFormats::responseLines()
 {
     QFETCH(QByteArray, body);
     QTEST(splitResponseLines(body), "lines");
+}
+
+void TestFormats::largeBodyDecodesEveryByteAcrossChunks()
+{
+    // Over 9 MiB, so the decoding runs in several pieces; every byte value
+    // but the breaks and NUL falls at every offset of a word, and lines end
+    // in all three ways.
+    QByteArray body;
+    quint32 next = 1;
+    for (int line = 0; body.size() < 9 * 1024 * 1024 + 5; ++line) {
+        for (int i = 0; i < line % 71; ++i) {
+            next = next % 255 + 1;
+            body += next == '\r' || next == '\n' ? char(0x80 + line % 32) : char(next);
+        }
+        body += line % 3 == 0 ? "\r\n" : line % 3 == 1 ? "\n" : "\r";
+    }
+    const QList<QByteArray> raw = splitResponseLineBytes(body);
+    const QStringList lines = splitResponseLines(body);
+    QCOMPARE(lines.size(), raw.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i) != cp1252::decode(raw.at(i)))
+            QFAIL(qPrintable(u"line %1 differs"_s.arg(i)));
+    }
 }
 
 void TestFormats::queryBuilder_data()
