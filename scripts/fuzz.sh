@@ -56,6 +56,13 @@ fi
 cmake --build "$build" -j "${QARN_JOBS:-2}" --target "${targets[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
+# No allocation or free stacks are recorded: unwound through the toolkit's
+# libraries (built without frame pointers) each one came out different, and
+# the sanitizer's store of stacks grew by about 1 GB per million executions
+# until the run hit its memory limit. The error's own stack is still
+# printed; replay a finding with ASAN_OPTIONS=malloc_context_size=30 for
+# the others.
+export ASAN_OPTIONS="malloc_context_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0
 for t in "${targets[@]}"; do
