@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::startApplication<QApplication>();
@@ -25,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString qtMask = TMaskEdit::toQtMask(mask);
     fuzz::check(qtMask.size() >= 2 && qtMask.at(qtMask.size() - 2) == u';');
 
-    static TMaskEdit* edit = new TMaskEdit;
+    // A fresh edit for every input: one kept from input to input holds on to
+    // memory of the previous one, and each such input makes the fuzzer
+    // search the whole heap for leaks (most of the run's time).
+    const auto edit = std::make_unique<TMaskEdit>();
     edit->setEditMask(mask);
     edit->clear();
     const QString empty = edit->Text();
