@@ -1,4 +1,5 @@
-// The split of a response body into lines, as text and as bytes.
+// The split of a response body into lines, as text (from a view, and taking
+// the body over) and as bytes.
 
 #include "fuzz/FuzzTarget.h"
 
@@ -11,6 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList lines = splitResponseLines(body);
     const QList<QByteArray> raw = splitResponseLineBytes(body);
     fuzz::check(lines.size() == raw.size());
+    // Taken over (decoded from the end and released as it goes), the same.
+    QByteArray own = body.toByteArray();
+    fuzz::check(takeResponseLines(std::move(own)) == lines);
+    fuzz::check(own.isEmpty());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         fuzz::check(lines[i] == cp1252::decode(raw[i]));
         fuzz::check(!raw[i].contains('\r') && !raw[i].contains('\n') && !raw[i].contains('\0'));

@@ -106,7 +106,7 @@ bool HttpSiteAccess::GetSite(const QString& suffix, QStringList& lines)
 {
     if (!fetch(suffix))
         return false;
-    lines = splitResponseLines(NMHTTP1.Body);
+    lines = takeResponseLines(std::move(NMHTTP1.Body));
     return true;
 }
 

@@ -178,7 +178,7 @@ int getSiteOnce(quint16 port)
     QStringList lines;
     if (!access.GetSite(u"grande.txt"_s, lines))
         return 1;
-    std::printf("%lld %lld %lld\n", qlonglong(peakResident() - before), qlonglong(access.NMHTTP1.Body.size()),
+    std::printf("%lld %lld %lld\n", qlonglong(peakResident() - before), qlonglong(kBodySize),
                 qlonglong(lines.size()));
     return 0;
 }

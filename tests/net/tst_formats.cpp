@@ -219,6 +219,7 @@ void TestFormats::responseLines()
 {
     QFETCH(QByteArray, body);
     QTEST(splitResponseLines(body), "lines");
+    QTEST(takeResponseLines(QByteArray(body.constData(), body.size())), "lines");
 }
 
 void TestFormats::largeBodyDecodesEveryByteAcrossChunks()
@@ -242,6 +243,14 @@ void TestFormats::largeBodyDecodesEveryByteAcrossChunks()
         if (lines.at(i) != cp1252::decode(raw.at(i)))
             QFAIL(qPrintable(u"line %1 differs"_s.arg(i)));
     }
+    // Taken over, the body is decoded from its end and released as it goes;
+    // a body still shared with another is only read.
+    QByteArray own(body.constData(), body.size());
+    QCOMPARE(takeResponseLines(std::move(own)), lines);
+    QVERIFY(own.isEmpty());
+    QByteArray shared = body;
+    QCOMPARE(takeResponseLines(std::move(shared)), lines);
+    QCOMPARE(splitResponseLineBytes(body), raw); // the other holder still has it whole
 }
 
 void TestFormats::queryBuilder_data()
