@@ -33,7 +33,6 @@ protected:
 
 private:
     // Shows the message and puts the focus on the field; always false.
-    bool refuse(const QString& message, QWidget* field);
     bool fieldsAccepted();
     bool fetch();
 

@@ -122,34 +122,12 @@ void TFrmRelatorioSolicitacoesPorMesAno::BotCancelarClick()
     close();
 }
 
-bool TFrmRelatorioSolicitacoesPorMesAno::refuse(const QString& message, QWidget* field)
-{
-    msg::information(message);
-    field->setFocus();
-    return false;
-}
-
 bool TFrmRelatorioSolicitacoesPorMesAno::fieldsAccepted()
 {
     // A click on Ok does not pass through the card field's own check.
     if (!EdtCartaoOperacao->isAcceptable())
         return refuse(TMaskEdit::invalidInputMessage(), EdtCartaoOperacao);
-    const QString ano = EdtAno->text();
-    if (trimText(ano).isEmpty())
-        return refuse(u"Informe o Ano das solicitações."_s, EdtAno);
-    if (ano.size() < 4)
-        return refuse(u"Informe o Ano com 4 digitos."_s, EdtAno);
-    if (!strToInt(ano))
-        return refuse(u"O ano deve ser um número inteiro de 4 digitos."_s, EdtAno);
-    const QString mes = EdtMes->text();
-    if (!trimText(mes).isEmpty()) {
-        const std::optional<qint32> month = strToInt(mes);
-        if (!month)
-            return refuse(u"Mês deve ser um número inteiro."_s, EdtMes);
-        if (*month < 1 || *month > 12)
-            return refuse(u"O mês deve ser um número inteiro entre 1 e 12."_s, EdtMes);
-    }
-    return true;
+    return yearAccepted(EdtAno, u"Informe o Ano das solicitações."_s) && monthAccepted(EdtMes, false);
 }
 
 void TFrmRelatorioSolicitacoesPorMesAno::BotOkClick()

@@ -31,7 +31,6 @@ protected:
 
 private:
     // Shows the message and puts the focus on the field; always false.
-    bool refuse(const QString& message, QWidget* field);
     bool fieldsAccepted();
 
     SiteAccess& m_site;

@@ -134,31 +134,9 @@ void StatementDialog::BotCancelarClick()
     close();
 }
 
-bool StatementDialog::refuse(const QString& message, QWidget* field)
-{
-    msg::information(message);
-    field->setFocus();
-    return false;
-}
-
 bool StatementDialog::fieldsAccepted()
 {
-    const QString mes = EdtMes->text();
-    if (trimText(mes).isEmpty())
-        return refuse(u"Informe o Mês de referência."_s, EdtMes);
-    const std::optional<qint32> month = strToInt(mes);
-    if (!month)
-        return refuse(u"Mês deve ser um número inteiro."_s, EdtMes);
-    if (*month < 1 || *month > 12)
-        return refuse(u"O mês deve ser um número inteiro entre 1 e 12."_s, EdtMes);
-    const QString ano = EdtAno->text();
-    if (trimText(ano).isEmpty())
-        return refuse(u"Informe o Ano de referência."_s, EdtAno);
-    if (ano.size() < 4)
-        return refuse(u"Informe o Ano com 4 digitos."_s, EdtAno);
-    if (!strToInt(ano))
-        return refuse(u"O ano deve ser um número inteiro de 4 digitos."_s, EdtAno);
-    return true;
+    return monthAccepted(EdtMes, true) && yearAccepted(EdtAno, u"Informe o Ano de referência."_s);
 }
 
 void StatementDialog::BotOkClick()

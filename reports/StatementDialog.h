@@ -54,7 +54,6 @@ protected:
     Session& m_session;
 
 private:
-    bool refuse(const QString& message, QWidget* field);
     bool fieldsAccepted();
 
     QFormLayout* m_details = nullptr;

@@ -1,11 +1,17 @@
 #include "util/FormDialog.h"
+#include "util/Conversions.h"
+#include "util/Messages.h"
+#include "util/TextHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
 
 bool isEnterKey(const QKeyEvent* event)
 {
@@ -21,6 +27,38 @@ FormDialog::FormDialog(QWidget* parent)
 FormDialog::~FormDialog()
 {
     qApp->removeEventFilter(this);
+}
+
+bool FormDialog::refuse(const QString& message, QWidget* field)
+{
+    msg::information(message);
+    field->setFocus();
+    return false;
+}
+
+bool FormDialog::monthAccepted(QLineEdit* field, bool required)
+{
+    const QString mes = field->text();
+    if (trimText(mes).isEmpty())
+        return required ? refuse(u"Informe o Mês de referência."_s, field) : true;
+    const std::optional<qint32> month = strToInt(mes);
+    if (!month)
+        return refuse(u"Mês deve ser um número inteiro."_s, field);
+    if (*month < 1 || *month > 12)
+        return refuse(u"O mês deve ser um número inteiro entre 1 e 12."_s, field);
+    return true;
+}
+
+bool FormDialog::yearAccepted(QLineEdit* field, const QString& emptyMessage)
+{
+    const QString ano = field->text();
+    if (trimText(ano).isEmpty())
+        return refuse(emptyMessage, field);
+    if (ano.size() < 4)
+        return refuse(u"Informe o Ano com 4 digitos."_s, field);
+    if (!strToInt(ano))
+        return refuse(u"O ano deve ser um número inteiro de 4 digitos."_s, field);
+    return true;
 }
 
 void FormDialog::centreOnScreen()

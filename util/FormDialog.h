@@ -4,6 +4,7 @@
 
 class QHBoxLayout;
 class QKeyEvent;
+class QLineEdit;
 class QPushButton;
 
 // The base of the program's dialogs that take typed input. The form sees the keys before its
@@ -31,6 +32,17 @@ protected:
     // BotCancelar and BotOk, neither a default button (Enter moves on).
     // The caller connects them and places the row.
     QHBoxLayout* cancelOkRow(QPushButton*& cancel, QPushButton*& ok);
+
+    // Shows the message, puts the focus on the field and returns false, for
+    // "return refuse(...)" in a check of the fields.
+    bool refuse(const QString& message, QWidget* field);
+    // A reference month typed in the field: a whole number from 1 to 12;
+    // empty passes only when it is not required. A refusal shows its message
+    // and focuses the field.
+    bool monthAccepted(QLineEdit* field, bool required);
+    // A year typed in the field: not empty (emptyMessage), four characters, a
+    // whole number; refused as monthAccepted is.
+    bool yearAccepted(QLineEdit* field, const QString& emptyMessage);
 
     // Return true to swallow the key.
     virtual bool formKeyPress(QKeyEvent* event);
