@@ -2,13 +2,11 @@
 // prints, for each, the time to the last page prepared and to the first page
 // on screen, with the peak memory. Usage:
 //   bench_lists [scale]   (scale 100 by default: 20 000 members)
-#include "support/DemoServerProcess.h"
+#include "bench/reports/BenchStart.h"
 
-#include "app/FrmMenu.h"
 #include "reportengine/PreviewDialog.h"
 #include "reports/FrmListaDeAssociados.h"
 #include "reports/GridReport.h"
-#include "util/Md5.h"
 #include "util/RadioGroup.h"
 
 #include <QApplication>
@@ -18,41 +16,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-long peakMemoryKb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int scale = argc > 1 ? std::atoi(argv[1]) : 100;
+    const bench::Start started = bench::start(scale);
+    if (!started.menu)
+        return 1;
+    TFrmMenu& menu = *started.menu;
     QElapsedTimer clock;
     clock.start();
-    DemoServerProcess server(scale);
-    if (!server.isRunning()) {
-        std::fprintf(stderr, "the demo server did not start:\n%s\n", qPrintable(server.log()));
-        return 1;
-    }
-    std::printf("demo server at scale %d ready in %.2f s\n", scale, clock.nsecsElapsed() / 1e9);
-
-    TFrmMenu menu;
-    if (!menu.LogarOperador(u"123.456.789.012"_s, Md5Hex(Md5Texto(u"123456"_s))))
-        return 1;
-    std::printf("peak memory before the lists: %.1f MiB\n", peakMemoryKb() / 1024.0);
+    std::printf("peak memory before the lists: %.1f MiB\n", bench::peakMemoryKb() / 1024.0);
 
     // The preview as the operator gets it: generated in full, then shown
     // with its first page painted.
@@ -86,7 +62,7 @@ int main(int argc, char* argv[])
         std::printf("%-15s %6d rows %5lld pages  last page prepared %6.3f s  first page on screen %6.3f s  "
                     "peak memory %.1f MiB\n",
                     names[list], rows, static_cast<long long>(pages), prepared, onScreen,
-                    peakMemoryKb() / 1024.0);
+                    bench::peakMemoryKb() / 1024.0);
     }
     return 0;
 }

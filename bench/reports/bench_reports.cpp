@@ -2,11 +2,9 @@
 // against the demo server and prints the figures. Usage:
 //   bench_reports [scale [pdf]]   (scale 100 by default; the month's report
 //                                 is also written to the PDF file when named)
-#include "support/DemoServerProcess.h"
+#include "bench/reports/BenchStart.h"
 
-#include "app/FrmMenu.h"
 #include "reports/FrmQrpSolicitacoes.h"
-#include "util/Md5.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,41 +13,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-long peakMemoryKb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int scale = argc > 1 ? std::atoi(argv[1]) : 100;
+    const bench::Start started = bench::start(scale);
+    if (!started.menu)
+        return 1;
+    TFrmMenu& menu = *started.menu;
     QElapsedTimer clock;
     clock.start();
-    DemoServerProcess server(scale);
-    if (!server.isRunning()) {
-        std::fprintf(stderr, "the demo server did not start:\n%s\n", qPrintable(server.log()));
-        return 1;
-    }
-    std::printf("demo server at scale %d ready in %.2f s\n", scale, clock.nsecsElapsed() / 1e9);
-
-    TFrmMenu menu;
-    if (!menu.LogarOperador(u"123.456.789.012"_s, Md5Hex(Md5Texto(u"123456"_s))))
-        return 1;
-    const long before = peakMemoryKb();
+    const long before = bench::peakMemoryKb();
     for (const QString& month : {u"11"_s, QString()}) {
         TFrmQrpSolicitacoes::setParams({month, u"2026"_s, QString()});
         TFrmQrpSolicitacoes report(*menu.siteAccess(), menu.session());
@@ -64,7 +40,7 @@ int main(int argc, char* argv[])
                     month.isEmpty() ? "year" : qPrintable(month), report.GrdRel.rowCount(),
                     static_cast<long long>(prepared->pages.size()), seconds);
     }
-    std::printf("peak memory: %.1f MiB (%.1f MiB before the reports)\n", peakMemoryKb() / 1024.0,
+    std::printf("peak memory: %.1f MiB (%.1f MiB before the reports)\n", bench::peakMemoryKb() / 1024.0,
                 before / 1024.0);
     return 0;
 }

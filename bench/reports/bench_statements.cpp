@@ -2,14 +2,12 @@
 // click on OK to the data loaded, to the last page prepared and to the first
 // page on screen in the preview, with the peak memory. Usage:
 //   bench_statements [scale [month]]   (scale 100 and month 11 by default)
-#include "support/DemoServerProcess.h"
+#include "bench/reports/BenchStart.h"
 
-#include "app/FrmMenu.h"
 #include "reportengine/PageView.h"
 #include "reportengine/PreviewDialog.h"
 #include "reports/FrmExtratoMensalDeComprasDoAssociado.h"
 #include "support/PreviewHook.h"
-#include "util/Md5.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,18 +20,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-long peakMemoryKb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // Types the month and year into the statement dialog once it is up and
 // presses OK, starting the clock.
@@ -62,19 +48,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int scale = argc > 1 ? std::atoi(argv[1]) : 100;
     const QString month = argc > 2 ? QString::fromLocal8Bit(argv[2]) : u"11"_s;
+    const bench::Start started = bench::start(scale);
+    if (!started.menu)
+        return 1;
+    TFrmMenu& menu = *started.menu;
     QElapsedTimer clock;
     clock.start();
-    DemoServerProcess server(scale);
-    if (!server.isRunning()) {
-        std::fprintf(stderr, "the demo server did not start:\n%s\n", qPrintable(server.log()));
-        return 1;
-    }
-    std::printf("demo server at scale %d ready in %.2f s\n", scale, clock.nsecsElapsed() / 1e9);
-
-    TFrmMenu menu;
-    if (!menu.LogarOperador(u"123.456.789.012"_s, Md5Hex(Md5Texto(u"123456"_s))))
-        return 1;
-    const long before = peakMemoryKb();
+    const long before = bench::peakMemoryKb();
     double loaded = -1, lastPage = -1, firstOnScreen = -1;
     int rows = 0;
     qsizetype pages = 0;
@@ -107,7 +87,7 @@ int main(int argc, char* argv[])
     std::printf("  OK to data loaded (request and grid)   %8.3f s\n", loaded);
     std::printf("  OK to last page prepared               %8.3f s\n", lastPage);
     std::printf("  OK to first page on screen             %8.3f s\n", firstOnScreen);
-    std::printf("peak memory: %.1f MiB (%.1f MiB before the statement)\n", peakMemoryKb() / 1024.0,
+    std::printf("peak memory: %.1f MiB (%.1f MiB before the statement)\n", bench::peakMemoryKb() / 1024.0,
                 before / 1024.0);
     return 0;
 }
