@@ -35,20 +35,7 @@ TFrmRelatorioSolicitacoesPorMesAno::TFrmRelatorioSolicitacoesPorMesAno(SiteAcces
 
     auto* label1 = new QLabel(u"Informe o Mês e o Ano das solicitações. "_s, panel);
     label1->setObjectName(u"Label1"_s);
-    auto* label30 = new QLabel(u"Mês"_s, panel);
-    label30->setObjectName(u"Label30"_s);
-    EdtMes = new QLineEdit(panel);
-    EdtMes->setObjectName(u"EdtMes"_s);
-    EdtMes->setMaxLength(2);
-    EdtMes->setFixedWidth(32);
-    auto* label43 = new QLabel(u"Ano:"_s, panel);
-    label43->setObjectName(u"Label43"_s);
-    EdtAno = new QLineEdit(panel);
-    EdtAno->setObjectName(u"EdtAno"_s);
-    EdtAno->setMaxLength(4);
-    EdtAno->setFixedWidth(48);
-    label30->setBuddy(EdtMes);
-    label43->setBuddy(EdtAno);
+    QHBoxLayout* dates = monthYearRow(panel, EdtMes, EdtAno);
 
     auto* label4 =
         new QLabel(u"Caso deseje exibir no relatório somente as solicitações feitas por um cartão de "
@@ -68,14 +55,6 @@ TFrmRelatorioSolicitacoesPorMesAno::TFrmRelatorioSolicitacoesPorMesAno(SiteAcces
     QFont bold = label2->font();
     bold.setBold(true);
     label2->setFont(bold);
-
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(label30);
-    dates->addWidget(EdtMes);
-    dates->addSpacing(16);
-    dates->addWidget(label43);
-    dates->addWidget(EdtAno);
-    dates->addStretch();
 
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(label1);

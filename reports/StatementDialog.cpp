@@ -40,28 +40,7 @@ StatementDialog::StatementDialog(SiteAccess& site, Session& session, const QStri
                                   : u"Informe o Mês e o Ano de referencia para emissão do Relatório."_s,
                               panel);
     label1->setObjectName(u"Label1"_s);
-    auto* label30 = new QLabel(u"Mês"_s, panel);
-    label30->setObjectName(u"Label30"_s);
-    EdtMes = new QLineEdit(panel);
-    EdtMes->setObjectName(u"EdtMes"_s);
-    EdtMes->setMaxLength(2);
-    EdtMes->setFixedWidth(32);
-    auto* label43 = new QLabel(u"Ano:"_s, panel);
-    label43->setObjectName(u"Label43"_s);
-    EdtAno = new QLineEdit(panel);
-    EdtAno->setObjectName(u"EdtAno"_s);
-    EdtAno->setMaxLength(4);
-    EdtAno->setFixedWidth(48);
-    label30->setBuddy(EdtMes);
-    label43->setBuddy(EdtAno);
-
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(label30);
-    dates->addWidget(EdtMes);
-    dates->addSpacing(16);
-    dates->addWidget(label43);
-    dates->addWidget(EdtAno);
-    dates->addStretch();
+    QHBoxLayout* dates = monthYearRow(panel, EdtMes, EdtAno);
 
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addLayout(m_details);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -27,6 +28,33 @@ FormDialog::FormDialog(QWidget* parent)
 FormDialog::~FormDialog()
 {
     qApp->removeEventFilter(this);
+}
+
+QHBoxLayout* FormDialog::monthYearRow(QWidget* parent, QLineEdit*& mes, QLineEdit*& ano)
+{
+    auto* label30 = new QLabel(u"Mês"_s, parent);
+    label30->setObjectName(u"Label30"_s);
+    mes = new QLineEdit(parent);
+    mes->setObjectName(u"EdtMes"_s);
+    mes->setMaxLength(2);
+    mes->setFixedWidth(32);
+    auto* label43 = new QLabel(u"Ano:"_s, parent);
+    label43->setObjectName(u"Label43"_s);
+    ano = new QLineEdit(parent);
+    ano->setObjectName(u"EdtAno"_s);
+    ano->setMaxLength(4);
+    ano->setFixedWidth(48);
+    label30->setBuddy(mes);
+    label43->setBuddy(ano);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label30);
+    row->addWidget(mes);
+    row->addSpacing(16);
+    row->addWidget(label43);
+    row->addWidget(ano);
+    row->addStretch();
+    return row;
 }
 
 bool FormDialog::refuse(const QString& message, QWidget* field)

@@ -33,6 +33,11 @@ protected:
     // The caller connects them and places the row.
     QHBoxLayout* cancelOkRow(QPushButton*& cancel, QPushButton*& ok);
 
+    // The row of the reference month and year: "Mês" with EdtMes (two
+    // characters) and "Ano:" with EdtAno (four), children of parent. The
+    // caller places the row.
+    QHBoxLayout* monthYearRow(QWidget* parent, QLineEdit*& mes, QLineEdit*& ano);
+
     // Shows the message, puts the focus on the field and returns false, for
     // "return refuse(...)" in a check of the fields.
     bool refuse(const QString& message, QWidget* field);
