@@ -1,18 +1,12 @@
 #include "ScriptedFtpPeer.h"
+#include "LoopbackSocket.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-
-bool waitReadable(int fd, int ms)
-{
-    pollfd p{fd, POLLIN, 0};
-    return ::poll(&p, 1, ms) > 0;
-}
 
 void sendAll(int fd, const QByteArray& bytes)
 {
@@ -29,17 +23,7 @@ void sendAll(int fd, const QByteArray& bytes)
 ScriptedFtpPeer::ScriptedFtpPeer(Script script)
     : m_script(std::move(script))
 {
-    m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int one = 1;
-    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(m_listen, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-    ::listen(m_listen, 4);
-    socklen_t len = sizeof sa;
-    ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&sa), &len);
-    m_port = ntohs(sa.sin_port);
+    m_listen = loopback::listen(m_port, 4);
     m_thread = std::thread([this] { run(); });
 }
 
@@ -65,7 +49,7 @@ QList<QByteArray> ScriptedFtpPeer::uploads() const
 void ScriptedFtpPeer::run()
 {
     while (!m_stop) {
-        if (!waitReadable(m_listen, 20))
+        if (!loopback::waitReadable(m_listen, 20))
             continue;
         const int fd = ::accept(m_listen, nullptr, nullptr);
         if (fd < 0)
@@ -87,7 +71,7 @@ bool ScriptedFtpPeer::readLine(int fd, QByteArray& pending, QByteArray& line)
             pending.remove(0, lf + 1);
             return true;
         }
-        if (!waitReadable(fd, 20))
+        if (!loopback::waitReadable(fd, 20))
             continue;
         char buf[4096];
         const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
@@ -113,7 +97,7 @@ void ScriptedFtpPeer::receiveData(const QByteArray& portCommand)
     QByteArray data;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0) {
         while (!m_stop) {
-            if (!waitReadable(fd, 20))
+            if (!loopback::waitReadable(fd, 20))
                 continue;
             char buf[65536];
             const ssize_t n = ::recv(fd, buf, sizeof buf, 0);

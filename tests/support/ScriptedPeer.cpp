@@ -1,9 +1,9 @@
 #include "ScriptedPeer.h"
+#include "LoopbackSocket.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,34 +11,12 @@
 
 namespace {
 
-int listenLoopback(quint16& port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-    ::listen(fd, 16);
-    socklen_t len = sizeof sa;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
-    port = ntohs(sa.sin_port);
-    return fd;
-}
-
-bool waitReadable(int fd, int ms)
-{
-    pollfd p{fd, POLLIN, 0};
-    return ::poll(&p, 1, ms) > 0;
-}
-
 } // namespace
 
 ScriptedPeer::ScriptedPeer(QList<Reply> replies)
     : m_replies(std::move(replies))
 {
-    m_listen = listenLoopback(m_port);
+    m_listen = loopback::listen(m_port);
     m_thread = std::thread([this] { run(); });
 }
 
@@ -67,14 +45,14 @@ ScriptedPeer::Reply ScriptedPeer::http(int status, const QByteArray& reason, con
 quint16 ScriptedPeer::closedPort()
 {
     quint16 port = 0;
-    ::close(listenLoopback(port));
+    ::close(loopback::listen(port));
     return port;
 }
 
 void ScriptedPeer::run()
 {
     while (!m_stop) {
-        if (!waitReadable(m_listen, 20))
+        if (!loopback::waitReadable(m_listen, 20))
             continue;
         const int fd = ::accept(m_listen, nullptr, nullptr);
         if (fd < 0)
@@ -92,7 +70,7 @@ QByteArray ScriptedPeer::readRequest(int fd)
     QByteArray got;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!got.contains("\r\n\r\n") && std::chrono::steady_clock::now() < until && !m_stop) {
-        if (!waitReadable(fd, 20))
+        if (!loopback::waitReadable(fd, 20))
             continue;
         char buf[4096];
         const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
@@ -131,7 +109,7 @@ void ScriptedPeer::serve(int fd, const Reply& reply)
     // unread input would reset the connection and lose the reply.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(reply.keepOpen ? 30 : 5);
     while (!m_stop && std::chrono::steady_clock::now() < until) {
-        if (!waitReadable(fd, 20))
+        if (!loopback::waitReadable(fd, 20))
             continue;
         char buf[4096];
         if (::recv(fd, buf, sizeof buf, 0) <= 0)
