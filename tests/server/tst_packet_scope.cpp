@@ -2,6 +2,7 @@
 // bound every sale and reversal.
 #include "server/DemoService.h"
 #include "server/SqlDb.h"
+#include "tests/server/Credentials.h"
 #include "util/Cp1252.h"
 
 #include <QCryptographicHash>
@@ -27,12 +28,6 @@ const Card kReadOnly{u"987.654.321.000"_s, u"654321"_s, u"00001"_s}; // profile 
 const Card kPayroll{u"555.444.333.222"_s, u"rh2026"_s, u"00010"_s};  // RH EMPRESA of company 00010
 const Card kCashier{u"444.444.444.010"_s, u"caixa1"_s, u"00010"_s};  // added below: sells for 00010
 
-QString digestOf(const QString& password)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(cp1252::encode(password), QCryptographicHash::Md5).toHex());
-}
-
 QString digits(QString card)
 {
     return card.remove(u'.');
@@ -56,7 +51,7 @@ private:
         const QByteArray target = pathAndQuery.toLatin1();
         const qsizetype question = target.indexOf('?');
         const QByteArray path = "/QarnServer/" + target.left(question);
-        const QString cookie = u"EdtCaopNumeroSenha="_s + card.number + digestOf(card.password);
+        const QString cookie = cookieFor(card.number, card.password);
         const demo::Reply reply = m_service->handle(
             path.toStdString(), target.mid(question + 1).toStdString(), cookie.toStdString());
         QStringList lines = cp1252::decode(reply.body).split(u"\r\n"_s);

@@ -4,6 +4,7 @@
 #include "server/Query.h"
 #include "server/SampleData.h"
 #include "server/SqlDb.h"
+#include "tests/server/Credentials.h"
 
 #include "util/Cp1252.h"
 
@@ -28,17 +29,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString digestOf(const QString& password)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(cp1252::encode(password), QCryptographicHash::Md5).toHex());
-}
-
-QString cookieFor(const QString& card, const QString& password)
-{
-    return u"EdtCaopNumeroSenha="_s + card + digestOf(password);
-}
 
 const QString kFull = cookieFor(u"123.456.789.012"_s, u"123456"_s);
 const QString kLimited = cookieFor(u"987.654.321.000"_s, u"654321"_s);

@@ -7,6 +7,7 @@
 #include "server/DemoService.h"
 #include "server/SampleData.h"
 #include "server/SqlDb.h"
+#include "tests/server/Credentials.h"
 
 #include "util/Cp1252.h"
 
@@ -32,17 +33,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString digestOf(const QString& password)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(cp1252::encode(password), QCryptographicHash::Md5).toHex());
-}
-
-QString cookieFor(const QString& card, const QString& password)
-{
-    return u"EdtCaopNumeroSenha="_s + card + digestOf(password);
-}
 
 QStringList linesOf(const QByteArray& body)
 {
