@@ -13,6 +13,7 @@
 #include "net/ResponseLines.h"
 #include "net/Session.h"
 #include "net/SockError.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,31 +57,6 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-// Peak resident memory of this process so far, in bytes.
-qint64 peakResident()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
-}
-
-qint64 currentResident()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
 }
 
 quint16 freePort()
@@ -174,11 +150,11 @@ int getSiteOnce(quint16 port)
     ini.close();
     Session session;
     HttpSiteAccess access(session, nullptr);
-    const qint64 before = currentResident();
+    const qint64 before = processmemory::current();
     QStringList lines;
     if (!access.GetSite(u"grande.txt"_s, lines))
         return 1;
-    std::printf("%lld %lld %lld\n", qlonglong(peakResident() - before), qlonglong(kBodySize),
+    std::printf("%lld %lld %lld\n", qlonglong(processmemory::peak() - before), qlonglong(kBodySize),
                 qlonglong(lines.size()));
     return 0;
 }

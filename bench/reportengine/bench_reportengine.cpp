@@ -8,6 +8,7 @@
 #include "reportengine/PreviewDialog.h"
 #include "reportengine/Report.h"
 #include "reportengine/TextMeasure.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,14 +29,7 @@ namespace {
 // Peak resident memory of this process so far, in MiB.
 double peakMiB()
 {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
+    return double(processmemory::peak()) / (1024.0 * 1024.0);
 }
 
 struct Column {

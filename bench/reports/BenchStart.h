@@ -4,6 +4,7 @@
 // the operator who is granted every menu item logged in.
 
 #include "support/DemoServerProcess.h"
+#include "tests/support/ProcessMemory.h"
 
 #include "app/FrmMenu.h"
 #include "util/Md5.h"
@@ -16,17 +17,10 @@
 
 namespace bench {
 
-// The process's peak resident memory in KiB, or -1.
+// The process's peak resident memory in KiB.
 inline long peakMemoryKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
+    return long(processmemory::peak() / 1024);
 }
 
 struct Start {

@@ -6,6 +6,7 @@
 #include "reportengine/QrpFile.h"
 #include "reportengine/TextMeasure.h"
 #include "support/MessageRecorder.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,14 +86,7 @@ double drawnWidthMm(const PreparedReport& report, double logicalDpi, double zoom
 // Peak resident memory of this process so far, in MiB.
 double peakMiB()
 {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
+    return double(processmemory::peak()) / (1024.0 * 1024.0);
 }
 
 QList<QStringList> rows(int count, int groupSize)
