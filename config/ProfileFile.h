@@ -7,8 +7,9 @@
 // do it: sections and keys matched without regard to case, the default for a
 // missing file, section or key, file, section and key created by a write.
 // Every call reads the file and releases it at once; nothing is cached. The
-// text is in Windows-1252. A value is everything after the first '=' of its
-// line (blanks kept), at most 2047 characters.
+// text is in Windows-1252, or in UTF-8 or UTF-16 after a byte-order mark
+// (kept when the file is written again); lines end in LF, CR LF or CR. A value is everything after the first
+// '=' of its line (blanks kept), at most 2047 characters.
 class ProfileFile {
 public:
     explicit ProfileFile(QString path);

@@ -2,10 +2,12 @@
 
 #include "export/PayrollGrid.h"
 #include "util/Cp1252.h"
+#include "util/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -101,17 +103,10 @@ bool PayrollFile::write(const QString& path, const QByteArray& data, QString* er
         return false;
     };
     const QString folder = QFileInfo(path).absolutePath();
+    errno = 0;
     if (!QDir().mkpath(folder))
-        return fail(u"não foi possível criar a pasta "_s + QDir::toNativeSeparators(folder));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(data) != data.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+        return fail(u"não foi possível criar a pasta "_s + QDir::toNativeSeparators(folder) + u": "_s +
+                    fileErrorReason(errno != 0 ? errno : EACCES));
+    QString reason;
+    return writeWholeFile(path, data, &reason) || fail(reason);
 }

@@ -9,6 +9,7 @@
 #include "util/Cp1252.h"
 #include "util/FormHelpers.h"
 #include "util/Messages.h"
+#include "util/SafeFile.h"
 #include "util/TextHelpers.h"
 
 #include <QAbstractSpinBox>
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -69,15 +69,10 @@ bool safeFileName(const QString& name)
 // temporary file: on failure no packet file (whole or partial) is there.
 bool writePacket(const QString& path, const QString& text, QString& error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        for (const QByteArray& line : splitResponseLineBytes(cp1252::encode(text)))
-            file.write(line + "\r\n");
-        if (file.commit())
-            return true;
-    }
-    error = file.errorString();
-    return false;
+    QByteArray bytes;
+    for (const QByteArray& line : splitResponseLineBytes(cp1252::encode(text)))
+        bytes += line + "\r\n";
+    return writeWholeFile(path, bytes, &error);
 }
 
 bool isConfirmation(const QString& line)

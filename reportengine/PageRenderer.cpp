@@ -1,12 +1,14 @@
 #include "reportengine/PageRenderer.h"
 
 #include "reportengine/TextMeasure.h"
+#include "util/SafeFile.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -118,14 +120,27 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
     painter.restore();
 }
 
+QSize pagePixels(QSizeF paperMm, double dpi)
+{
+    const double dotsPerMm = dpi / 25.4;
+    const auto side = [&](double mm) {
+        const double dots = std::round(mm * dotsPerMm);
+        return std::isfinite(dots) ? int(std::clamp(dots, 1.0, 1e9)) : 1;
+    };
+    return {side(paperMm.width()), side(paperMm.height())};
+}
+
 QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
 {
     if (pageIndex < 0 || pageIndex >= report.pages.size())
         return {};
+    const QSize size = pagePixels(report.pages.at(pageIndex).paperMm, dpi);
+    if (qint64(size.width()) * size.height() > kMaxPicturePixels)
+        return {};
     const double dotsPerMm = dpi / 25.4;
-    const QSizeF paper = report.pages.at(pageIndex).paperMm;
-    QImage image(qMax(1, qRound(paper.width() * dotsPerMm)), qMax(1, qRound(paper.height() * dotsPerMm)),
-                 QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
@@ -144,14 +159,14 @@ bool writePdf(const PreparedReport& report, const QString& path, QString* error,
             *error = u"The report has no pages"_s;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    SafeFile file(path);
+    if (!file.open()) {
         if (error)
-            *error = file.errorString();
+            *error = file.failure();
         return false;
     }
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(file.device());
         writer.setCreator(u"Qarn-Cliente"_s);
         const double dotsPerMm = writer.resolution() / 25.4;
         QPainter painter;
@@ -161,16 +176,18 @@ bool writePdf(const PreparedReport& report, const QString& path, QString* error,
                 if (!painter.begin(&writer)) {
                     if (error)
                         *error = u"Cannot write PDF"_s;
-                    file.cancelWriting();
+                    file.cancel();
                     return false;
                 }
             } else {
                 writer.newPage();
             }
             paintPage(painter, report, i, dotsPerMm);
+            if (file.failed())
+                break; // a full disk: no use drawing the pages left
             if (progress && !progress(i + 1)) {
                 painter.end();
-                file.cancelWriting();
+                file.cancel();
                 if (error)
                     *error = u"Cancelled"_s;
                 return false;
@@ -180,7 +197,7 @@ bool writePdf(const PreparedReport& report, const QString& path, QString* error,
     }
     if (!file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = file.failure();
         return false;
     }
     return true;

@@ -21,7 +21,15 @@ void paintPage(QPainter& painter, const PreparedReport& report, qsizetype pageIn
 // than high, for printers and PDF writers.
 QPageLayout pageLayoutFor(QSizeF paperMm);
 
-// The page as a white image at the given resolution (dots per inch).
+// The size in pixels of a page of that paper at the given resolution (dots per inch).
+QSize pagePixels(QSizeF paperMm, double dpi);
+
+// The largest picture of one page the program makes (an A4 page at 1,200 dpi
+// is 139 million pixels, 4 bytes each).
+inline constexpr qint64 kMaxPicturePixels = 150'000'000;
+
+// The page as a white image at the given resolution (dots per inch); a null
+// image when it would be larger than kMaxPicturePixels.
 QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi);
 
 // Told the pages written so far; false cancels (see Report.h).

@@ -7,6 +7,7 @@
 #include "reportengine/Report.h"
 #include "reportengine/TextMeasure.h"
 #include "util/Messages.h"
+#include "util/SafeFile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,7 +29,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
@@ -703,10 +703,7 @@ bool PreviewDialog::saveTo(const QString& path, FileType type)
             error = u"This report has no rows to export"_s;
             break;
         }
-        QSaveFile file(path);
-        saved = file.open(QIODevice::WriteOnly) && file.write(encodeCsv(m_rows())) >= 0 && file.commit();
-        if (!saved)
-            error = file.errorString();
+        saved = writeWholeFile(path, encodeCsv(m_rows()), &error);
         break;
     }
     }
@@ -723,34 +720,60 @@ bool PreviewDialog::savePng(const QString& path, qsizetype from, qsizetype to, i
     to = std::min<qsizetype>(to, m_report.pages.size() - 1);
     if (from > to)
         return false;
+    for (qsizetype page = from; page <= to; ++page) {
+        const QSize size = pagePixels(m_report.pages.at(page).paperMm, dpi);
+        if (qint64(size.width()) * size.height() > kMaxPicturePixels) {
+            msg::error(u"A página %1 daria uma imagem grande demais (%2 x %3 pontos a %4 dpi). "
+                       u"Escolha uma resolução menor."_s.arg(page + 1)
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(dpi));
+            return false;
+        }
+    }
     QFileInfo info(path);
     QString base = info.path() + u'/' + info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? u"png"_s : info.suffix();
     const Progress progress = beginWork(u"Writing the pictures: page %1 of %2"_s, to - from + 1);
-    QStringList written;
+    // Every picture is written whole under a name of its own first; only when
+    // all are there do they take their names, so a failure or a cancel leaves
+    // any pictures of an earlier save as they were.
+    QStringList names;
+    QStringList staged;
     QString error;
     for (qsizetype page = from; page <= to; ++page) {
         const QString name = from == to ? path : u"%1-%2.%3"_s.arg(base).arg(page + 1).arg(suffix);
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly) || !renderPage(m_report, page, dpi).save(&file, "PNG") ||
-            !file.commit()) {
-            error = u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(name),
-                                                                  file.errorString());
+        const QString stage = name + u".part"_s;
+        SafeFile file(stage);
+        if (!file.open() || !renderPage(m_report, page, dpi).save(file.device(), "PNG") || !file.commit()) {
+            // A picture that could not be made at all (no memory for it) fails with no file error.
+            const QString reason = file.failed() ? file.failure() : u"não há memória para a imagem"_s;
+            error = u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(name), reason);
             break;
         }
-        written.append(name);
+        names.append(name);
+        staged.append(stage);
         if (!progress(page - from + 1))
             break;
     }
     const bool cancelled = m_cancelRequested;
     endWork();
     if (cancelled || !error.isEmpty()) {
-        // All the pictures or none.
-        for (const QString& name : std::as_const(written))
-            QFile::remove(name);
+        for (const QString& stage : std::as_const(staged))
+            QFile::remove(stage);
         if (!error.isEmpty())
             msg::error(error);
         return false;
+    }
+    for (qsizetype i = 0; i < staged.size(); ++i) {
+        QString reason;
+        if (!replaceFile(staged.at(i), names.at(i), &reason)) {
+            for (qsizetype j = i; j < staged.size(); ++j)
+                QFile::remove(staged.at(j));
+            msg::error(
+                u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(names.at(i)), reason));
+            return false;
+        }
     }
     return true;
 }

@@ -1,11 +1,12 @@
 #include "reportengine/QrpFile.h"
 
+#include "util/SafeFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -303,12 +304,7 @@ QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out)
 
 bool saveQrp(const PreparedReport& report, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(encodeQrp(report)) >= 0 && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return writeWholeFile(path, encodeQrp(report), error);
 }
 
 QrpError loadQrp(const QString& path, PreparedReport& out, QString* message)

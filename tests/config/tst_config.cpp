@@ -1,6 +1,7 @@
 #include "config/FrmParametrosIni.h"
 #include "config/ProfileFile.h"
 #include "config/Settings.h"
+#include "support/FileFaults.h"
 #include "support/MessageRecorder.h"
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@ private slots:
     void profileRead();
     void profileWrite_data();
     void profileWrite();
+    void failedWriteKeepsTheFile_data();
+    void failedWriteKeepsTheFile();
     void unwritableFile();
     void serverSettings();
     void dialogWithoutFile();
@@ -85,6 +88,22 @@ void TestConfig::profileRead_data()
     QTest::newRow("key of another section") << ini << u"ServidorProxy"_s << u"x"_s << u"def"_s;
     QTest::newRow("windows-1252 text")
         << QByteArray("[S]\nNome=Jo\xe3o\n") << u"S"_s << u"Nome"_s << u"João"_s;
+    // What other editors save: lines ended by CR alone, UTF-8 and UTF-16 after a byte-order mark.
+    const QByteArray servidor = "[Outra]\r\nx=y\r\n[Servidor]\r\nHost=s\xc3\xa3o.local:8080\r\n";
+    QTest::newRow("CR line ends") << QByteArray("[Outra]\rx=y\r\r[Servidor]\rHost=h:1\r") << u"Servidor"_s
+                                  << u"Host"_s << u"h:1"_s;
+    QTest::newRow("UTF-8 with BOM") << "\xef\xbb\xbf" + servidor << u"Servidor"_s << u"Host"_s
+                                    << u"são.local:8080"_s;
+    QTest::newRow("UTF-8 BOM, key on the first line")
+        << QByteArray("\xef\xbb\xbf[Servidor]\nHost=h\n") << u"Servidor"_s << u"Host"_s << u"h"_s;
+    const QString text = QString::fromUtf8(servidor);
+    QByteArray le("\xff\xfe"), be("\xfe\xff");
+    for (const QChar c : text) {
+        le += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
+        be += QByteArray(1, char(c.unicode() >> 8)) + char(c.unicode() & 0xff);
+    }
+    QTest::newRow("UTF-16 LE") << le << u"Servidor"_s << u"Host"_s << u"são.local:8080"_s;
+    QTest::newRow("UTF-16 BE") << be << u"Servidor"_s << u"Host"_s << u"são.local:8080"_s;
 }
 
 void TestConfig::profileRead()
@@ -114,6 +133,11 @@ void TestConfig::profileWrite_data()
         << QByteArray("[A]\nx=1\nz=3\n\n[B]\ny=2\n");
     QTest::newRow("adds a section") << QByteArray("[A]\nx=1\n") << u"B"_s << u"y"_s << QString()
                                     << QByteArray("[A]\nx=1\n\n[B]\ny=\n");
+    QTest::newRow("CR line ends") << QByteArray("[A]\rx=1\r") << u"A"_s << u"y"_s << u"2"_s
+                                  << QByteArray("[A]\nx=1\ny=2\n");
+    QTest::newRow("a UTF-8 file stays UTF-8")
+        << QByteArray("\xef\xbb\xbf[A]\r\nx=\xc3\xa3\r\n") << u"A"_s << u"y"_s << u"ç€"_s
+        << QByteArray("\xef\xbb\xbf[A]\nx=\xc3\xa3\ny=\xc3\xa7\xe2\x82\xac\n");
 }
 
 void TestConfig::profileWrite()
@@ -128,6 +152,31 @@ void TestConfig::profileWrite()
     QVERIFY(settings::iniFile().write(section, key, value));
     QCOMPARE(readIni(), after);
     QCOMPARE(settings::iniFile().read(section, key), value);
+}
+
+void TestConfig::failedWriteKeepsTheFile_data()
+{
+    QTest::addColumn<int>("fault");
+    for (const auto kind : {FileFault::FullDisk, FileFault::ReadOnlyFolder})
+        QTest::newRow(FileFault::name(kind)) << int(kind);
+}
+
+void TestConfig::failedWriteKeepsTheFile()
+{
+    // The login dialog keeps the dialling key: with the disk full it once
+    // emptied the whole file and said nothing.
+    QFETCH(int, fault);
+    FileFault scene{FileFault::Kind(fault)};
+    qputenv("XDG_CONFIG_HOME", scene.folder().toLocal8Bit());
+    const QByteArray before =
+        "[Servidor]\r\nHost=servidor.local:8080\r\n\r\n[ServidorProxy]\r\nComProxy=0\r\n";
+    scene.putOldFile(u"Qarn.ini"_s, before);
+    scene.arm();
+    const settings::DiallerKey dialler = settings::maintainDiallerKey();
+    scene.disarm();
+    QVERIFY(dialler.writeFailed);
+    QCOMPARE(readIni(), before);
+    QCOMPARE(scene.files(), QStringList{u"Qarn.ini"_s});
 }
 
 void TestConfig::unwritableFile()

@@ -5,6 +5,7 @@
 #include "export/PayrollFile.h"
 #include "export/PayrollGrid.h"
 #include "support/FakeSite.h"
+#include "support/FileFaults.h"
 #include "support/MessageRecorder.h"
 #include "support/ScriptedPeer.h"
 #include "support/SiteFixture.h"
@@ -111,6 +112,8 @@ private slots:
     void refusalOrFailureWritesNothing();
     void unwritableFolderKeepsTheDialogOpen();
     void existingFileReplacedOnlyWhenComplete();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
 };
 
 void TestExport::fileFromTheServerMatchesByteForByte()
@@ -341,6 +344,53 @@ void TestExport::existingFileReplacedOnlyWhenComplete()
     // A complete write replaces it.
     QVERIFY(PayrollFile::write(path, big, &error));
     QCOMPARE(readFile(path), big);
+}
+
+void TestExport::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("fault");
+    for (const auto kind : {FileFault::FullDisk, FileFault::ReadOnlyFolder})
+        QTest::newRow(FileFault::name(kind)) << int(kind);
+}
+
+void TestExport::failedWriteKeepsTheOldFile()
+{
+    // A client company's file is a few kilobytes: smaller than the toolkit's
+    // write buffer, it once went to the disk only at the commit, whose
+    // failure nobody saw, and the old file became an empty one.
+    QFETCH(int, fault);
+    FileFault scene(FileFault::Kind(fault), u"qarn/exportar"_s);
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", scene.root().toUtf8());
+    const QByteArray old = "the month's file of last week\r\n";
+    scene.putOldFile(u"ArqExpFolha112026.txt"_s, old);
+
+    MessageRecorder messages;
+    FakeSite site;
+    QStringList answer{u"Ok"_s, u"16"_s};
+    for (const QByteArray& cell : payrollRow("PREFEITURA", "11.111.111/0001-11", "11/2026", "111.111.111-11"))
+        answer << QString::fromLatin1(cell);
+    for (int c = 0; c < 16; ++c)
+        answer << QString();
+    site.answers << FakeSite::Answer{true, answer};
+    Session session;
+    QPointer dialog = new TFrmArquivoExportacaoFolhaPagamento(site, session);
+    dialog->show();
+    dialog->EdtMes->setText(u"11"_s);
+    dialog->EdtAno->setText(u"2026"_s);
+    scene.arm();
+    dialog->BotOkClick();
+    scene.disarm();
+    qputenv("HOME", oldHome);
+
+    QVERIFY(dialog && dialog->isVisible());
+    const QString path = scene.path(u"ArqExpFolha112026.txt"_s);
+    QCOMPARE(messages.texts(),
+             QStringList{u"Não foi possível gravar o arquivo "_s + path + u":\n"_s + scene.reason()});
+    QCOMPARE(messages.entries().first().kind, msg::Kind::Error);
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(scene.files(), QStringList{u"ArqExpFolha112026.txt"_s});
+    delete dialog;
 }
 
 #include "support/TestMain.h"

@@ -4,6 +4,7 @@
 #include "net/RequestPacket.h"
 #include "net/Session.h"
 #include "support/FakeSite.h"
+#include "support/FileFaults.h"
 #include "support/MessageRecorder.h"
 #include "util/Controls.h"
 
@@ -20,6 +21,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -213,17 +216,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a file where the folder goes") << u"folder"_s << u"Não foi possível criar a pasta "_s;
         QTest::newRow("a folder where the file goes") << u"file"_s << u"Não foi possível gravar o pacote "_s;
+        // A packet smaller than the toolkit's write buffer once reached the
+        // disk only at the commit, whose failure went unseen: an empty packet
+        // went up to the server.
+        QTest::newRow("full disk") << u"full disk"_s << u"Não foi possível gravar o pacote "_s;
+        QTest::newRow("read-only folder") << u"read-only folder"_s << u"Não foi possível gravar o pacote "_s;
     }
     void localFileProblemsAreTold()
     {
         QFETCH(QString, blocker);
         QTemporaryDir dir;
-        const QString folder = dir.filePath(u"pacotes"_s);
+        QString folder = dir.filePath(u"pacotes"_s);
+        std::optional<FileFault> fault;
         if (blocker == u"folder"_s) {
             QFile file(folder);
             QVERIFY(file.open(QIODevice::WriteOnly));
-        } else {
+        } else if (blocker == u"file"_s) {
             QVERIFY(QDir().mkpath(folder + u"/P.sql"_s));
+        } else {
+            fault.emplace(blocker == u"full disk"_s ? FileFault::FullDisk : FileFault::ReadOnlyFolder);
+            folder = fault->folder();
         }
         FakeSite site;
         site.answers = {{true, {u"ok"_s, u"P.sql"_s}}};
@@ -231,14 +243,21 @@ private slots:
         MessageRecorder messages;
         QWidget form;
         bool uploaded = false;
+        if (fault)
+            fault->arm();
         packets::Solicitar(
             site, session, [&](const QString&, const QString&) { return uploaded = true; }, folder, u"sp_x"_s,
             u"teste"_s, &form);
+        if (fault)
+            fault->disarm();
         QCOMPARE(messages.texts().size(), 1);
         QFETCH(QString, message);
         QVERIFY2(messages.texts().at(0).startsWith(message), qPrintable(messages.texts().at(0)));
+        if (fault)
+            QVERIFY2(messages.texts().at(0).endsWith(u": "_s + fault->reason()),
+                     qPrintable(messages.texts().at(0)));
         QVERIFY(!uploaded);
-        if (blocker == u"file"_s)
+        if (blocker != u"folder"_s)
             QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };

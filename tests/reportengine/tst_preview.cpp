@@ -5,6 +5,7 @@
 #include "reportengine/PreviewDialog.h"
 #include "reportengine/QrpFile.h"
 #include "reportengine/TextMeasure.h"
+#include "support/FileFaults.h"
 #include "support/MessageRecorder.h"
 #include "tests/support/ProcessMemory.h"
 
@@ -138,6 +139,9 @@ private slots:
     void cancelledGenerationKeepsFinishedPages();
     void cancelledPdfOrPrintLeavesNoFile();
     void csvOfRowsIsByteExact();
+    void failedSaveKeepsTheOldFiles_data();
+    void failedSaveKeepsTheOldFiles();
+    void pictureTooLargeIsRefused();
     void findGoesThroughMatchesAcrossPages();
 };
 
@@ -393,6 +397,81 @@ void TestPreview::csvOfRowsIsByteExact()
     QVERIFY(dialog.saveTo(qrp, PreviewDialog::FileType::PreparedReport));
     QVERIFY(dialog.loadFrom(qrp));
     QVERIFY(!dialog.csvOffered());
+}
+
+void TestPreview::failedSaveKeepsTheOldFiles_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("range"); // PNG: pages 1 to 3, one picture each
+    QTest::addColumn<int>("fault");
+    const QList<std::tuple<const char*, PreviewDialog::FileType, bool>> types = {
+        {"QRP", PreviewDialog::FileType::PreparedReport, false},
+        {"PDF", PreviewDialog::FileType::Pdf, false},
+        {"CSV", PreviewDialog::FileType::Csv, false},
+        {"PNG", PreviewDialog::FileType::Png, false},
+        {"PNG of three pages", PreviewDialog::FileType::Png, true},
+    };
+    for (const auto& [name, type, range] : types) {
+        for (const auto kind : {FileFault::FullDisk, FileFault::ReadOnlyFolder, FileFault::MissingFolder})
+            QTest::addRow("%s, %s", name, FileFault::name(kind)) << int(type) << range << int(kind);
+    }
+}
+
+void TestPreview::failedSaveKeepsTheOldFiles()
+{
+    QFETCH(int, type);
+    QFETCH(bool, range);
+    QFETCH(int, fault);
+    SampleReport sample(rows(150, 100000));
+    PreviewDialog dialog(*sample.report.prepare(), {});
+    QVERIFY(dialog.report().pages.size() >= 3);
+    dialog.setRowsProvider([] { return QList<QStringList>{{u"1"_s, u"um"_s}}; });
+    FileFault scene{FileFault::Kind(fault)};
+    const QStringList names = range ? QStringList{u"pagina-1.png"_s, u"pagina-2.png"_s, u"pagina-3.png"_s}
+                                    : QStringList{u"relatorio"_s};
+    const auto old = [](const QString& name) -> QByteArray { return "an earlier save of " + name.toUtf8(); };
+    if (fault != FileFault::MissingFolder) {
+        for (const QString& name : names)
+            scene.putOldFile(name, old(name));
+    }
+    const QStringList before = scene.files();
+    MessageRecorder messages;
+
+    scene.arm();
+    const bool saved = range ? dialog.savePng(scene.path(u"pagina.png"_s), 0, 2, 72)
+                       : type == int(PreviewDialog::FileType::Png)
+                           ? dialog.savePng(scene.path(u"relatorio"_s), 0, 0, 72)
+                           : dialog.saveTo(scene.path(u"relatorio"_s), PreviewDialog::FileType(type));
+    scene.disarm();
+
+    QVERIFY(!saved);
+    QCOMPARE(messages.texts().size(), 1);
+    QCOMPARE(messages.entries().first().kind, msg::Kind::Error);
+    QVERIFY2(messages.texts().first().endsWith(u": "_s + scene.reason()),
+             qPrintable(messages.texts().first()));
+    QCOMPARE(scene.files(), before);
+    for (const QString& name : before) {
+        QFile file(scene.path(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old(name));
+    }
+}
+
+void TestPreview::pictureTooLargeIsRefused()
+{
+    // A page of a saved report may be larger than any the program makes; its
+    // picture at 150 dpi would need gigabytes.
+    PreparedReport huge;
+    PreparedPage page;
+    page.paperMm = QSizeF(5000.0, 5000.0);
+    huge.pages.append(page);
+    PreviewDialog dialog(std::move(huge), {});
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    QVERIFY(!dialog.saveTo(dir.filePath(u"grande.png"_s), PreviewDialog::FileType::Png));
+    QCOMPARE(messages.texts(), QStringList{u"A página 1 daria uma imagem grande demais (29528 x 29528 pontos "
+                                           u"a 150 dpi). Escolha uma resolução menor."_s});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestPreview::findGoesThroughMatchesAcrossPages()

@@ -6,5 +6,5 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return runTestClasses<TestText, TestControls>(argc, argv);
+    return runTestClasses<TestText, TestControls, TestFiles>(argc, argv);
 }

@@ -40,3 +40,13 @@ private slots:
     void clearControlsEveryClass();
     void formDialogEnterMovesFocus();
 };
+
+// Whole files: a failure anywhere keeps the old file byte for byte and says why.
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void streamedWriteSeesEveryFailure();
+    void replaceFileTakesTheName();
+};
