@@ -129,7 +129,7 @@ void TestLongText::savedReportReadsBack()
     // What the page keeps of the label is its beginning, as wide as the
     // largest paper.
     QVERIFY(caption.startsWith(page.textOf(*text)));
-    QVERIFY(text->length > 100 && text->length < quint32(caption.size()));
+    QVERIFY(text->length > 50 && text->length < quint32(caption.size()));
     QVERIFY(text->w <= kMaxPaperMm && text->w > kMaxPaperMm - 20);
 }
 

@@ -55,6 +55,24 @@ QList<QStringList> sampleRows(int count, int groupSize = 1000)
     return rows;
 }
 
+// A saved report of one page of the given paper that draws a small picture
+// `draws` times over rectMm.
+QByteArray pictureFile(QSizeF paperMm, int draws, const QRectF& rectMm)
+{
+    PreparedReport report;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    report.images.append(picture);
+    PageItem item;
+    item.kind = PageItem::Picture;
+    item.x = float(rectMm.x());
+    item.y = float(rectMm.y());
+    item.w = float(rectMm.width());
+    item.h = float(rectMm.height());
+    report.pages.append(PreparedPage{paperMm, QList<PageItem>(draws, item), {}});
+    return encodeQrp(report);
+}
+
 QString tool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -553,6 +571,11 @@ void TestReportEngine::damagedFiles_data()
     QTest::newRow("cut in the middle") << good.left(good.size() / 2) << QrpError::Damaged;
     QTest::newRow("end mark missing") << good.left(good.size() - 4) << QrpError::Damaged;
     QTest::newRow("bytes after the end mark") << good + QByteArrayLiteral("x") << QrpError::Damaged;
+    // Bounds on what a page may cost: a picture export of the page, a paint.
+    QTest::newRow("paper 5,000 mm a side")
+        << pictureFile(QSizeF(5000, 5000), 1, QRectF(10, 10, 20, 20)) << QrpError::Damaged;
+    QTest::newRow("paper a metre long")
+        << pictureFile(QSizeF(210, 1000), 1, QRectF(10, 10, 20, 20)) << QrpError::Damaged;
 }
 
 void TestReportEngine::damagedFiles()
