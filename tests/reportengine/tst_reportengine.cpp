@@ -572,10 +572,15 @@ void TestReportEngine::damagedFiles_data()
     QTest::newRow("end mark missing") << good.left(good.size() - 4) << QrpError::Damaged;
     QTest::newRow("bytes after the end mark") << good + QByteArrayLiteral("x") << QrpError::Damaged;
     // Bounds on what a page may cost: a picture export of the page, a paint.
+    const QSizeF a4(210, 297);
     QTest::newRow("paper 5,000 mm a side")
         << pictureFile(QSizeF(5000, 5000), 1, QRectF(10, 10, 20, 20)) << QrpError::Damaged;
     QTest::newRow("paper a metre long")
         << pictureFile(QSizeF(210, 1000), 1, QRectF(10, 10, 20, 20)) << QrpError::Damaged;
+    QTest::newRow("a small picture drawn 5,000 times on a page")
+        << pictureFile(a4, 5000, QRectF(10, 10, 2, 2)) << QrpError::Damaged;
+    QTest::newRow("pictures covering the page twenty times over")
+        << pictureFile(a4, 20, QRectF(QPointF(0, 0), a4)) << QrpError::Damaged;
 }
 
 void TestReportEngine::damagedFiles()
