@@ -100,6 +100,7 @@ private slots:
     void labelLines_data();
     void labelLines();
     void growingLabelPushesNextBand();
+    void labelTallerThanPageEndsWithEllipsis();
     void autoSizeKeepsAlignedEdge();
     void shapesAndImages();
     void roundTripRendersIdentically();
@@ -464,6 +465,53 @@ void TestReportEngine::growingLabelPushesNextBand()
     // The band grew by what the label needed beyond its 4 mm.
     const double lineSpacing = 10.0 * 25.4 / 72 * 1.1; // about, for 10 pt
     QVERIFY(marks.at(1) - marks.at(0) > 8.0 + (textLines - 1) * lineSpacing * 0.8);
+}
+
+void TestReportEngine::labelTallerThanPageEndsWithEllipsis()
+{
+    // A4 with margins of 10 mm: 277 mm for details. The first row's text
+    // needs about three pages: its page shows the beginning, the last line
+    // shown ends with an ellipsis, and the next row begins the next page.
+    Report report;
+    Band& detail = report.addBand(BandKind::Detail, u"QRBand2"_s, 8.0);
+    Label& text = detail.addLabel(u"LblTexto"_s, QRectF(0, 2, 80, 4));
+    text.font = {u"Liberation Mono"_s, 10.0, false, false}; // 37 characters a line
+    text.wordWrap = true;
+    text.autoStretch = true;
+    QStringList words;
+    for (int i = 0; i < 1500; ++i)
+        words << u"palavra%1"_s.arg(i);
+    const QString caption = words.join(u' ');
+    int row = 0;
+    report.onNeedData = [&](Report& sender, bool& moreData) {
+        if (row++ < 2) {
+            sender.setCaption(u"LblTexto"_s, row == 1 ? caption : u"fim"_s);
+            moreData = true;
+        }
+    };
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    QCOMPARE(prepared->pages.size(), 2);
+    const QList<Placed> placed = texts(*prepared);
+    QStringList firstPage;
+    for (const Placed& line : placed) {
+        if (line.page == 0)
+            firstPage << line.text;
+    }
+    QVERIFY(firstPage.size() > 50);
+    const QString ellipsis(1, QChar(0x2026));
+    QCOMPARE(firstPage.filter(ellipsis).size(), 1);
+    QVERIFY(firstPage.last().endsWith(ellipsis));
+    QString shown = firstPage.join(u' ');
+    shown.chop(1);
+    QVERIFY(caption.startsWith(shown));
+    QVERIFY(shown.size() < caption.size() / 2);
+    const PageItem& last = placed.at(firstPage.size() - 1).item;
+    QVERIFY(last.y <= 297 - 10);
+    QVERIFY(last.x + last.w <= 10 + 80 + 1e-3);
+    QCOMPARE(placed.size(), firstPage.size() + 1);
+    QCOMPARE(placed.last().page, 1);
+    QCOMPARE(placed.last().text, u"fim"_s);
 }
 
 void TestReportEngine::autoSizeKeepsAlignedEdge()
