@@ -16,7 +16,10 @@ namespace qre {
 
 // Bounds of the pages' geometry, in mm. The saved-report reader refuses a
 // file beyond them, so generation keeps every page within them.
-constexpr double kMaxPaperMm = 5000.0;
+// A side of the paper: the engine's papers (Letter, A4) with room to spare,
+// up to the long side of A3; a page's picture at a given resolution is no
+// larger than a square of this side.
+constexpr double kMaxPaperMm = 420.0;
 constexpr double kMaxCoordinateMm = 10000.0;
 
 // A font as the pages use it: the family is the one installed here (the

@@ -177,10 +177,20 @@ bool readPage(Reader& in, const PreparedReport& report, PreparedPage& page)
     if (!in.ok())
         return false;
     page.items.reserve(items);
+    // Painting a picture takes time by the area it covers, whatever the
+    // picture's own size: what a page may draw is bounded here, once.
+    qsizetype pictures = 0;
+    double pictureArea = 0.0; // square mm
+    const double maxPictureArea = kMaxPictureCoverage * width * height;
     for (quint32 i = 0; i < items; ++i) {
         PageItem item;
         if (!readItem(in, report, page, item))
             return false;
+        if (item.kind == PageItem::Picture) {
+            pictureArea += std::fabs(double(item.w) * double(item.h));
+            if (++pictures > kMaxPicturesPerPage || pictureArea > maxPictureArea)
+                return false;
+        }
         page.items.append(item);
     }
     return true;

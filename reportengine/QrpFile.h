@@ -23,6 +23,12 @@ constexpr quint32 kQrpVersion = 1;
 // The pictures of one file together decode to at most this many pixels
 // (256 MiB at 4 bytes a pixel); a file that holds more is refused as damaged.
 constexpr qint64 kMaxImagePixels = 64'000'000;
+// What one page of a file may draw in pictures: at most this many, covering
+// together at most this many times the page's own area. Real reports draw a
+// handful of small pictures a page; a file beyond either is refused as
+// damaged, so that no page takes long to paint.
+constexpr qsizetype kMaxPicturesPerPage = 1000;
+constexpr double kMaxPictureCoverage = 16.0;
 
 QByteArray encodeQrp(const PreparedReport& report);
 

@@ -24,6 +24,20 @@ double capLineWidths(const TextMeasure& measure, quint16 font, QStringView capti
     }
     return widest;
 }
+
+// The line ended with an ellipsis within maxWidthMm, dropping characters (and
+// the blanks before them) from its end to make room; widthMm becomes its width.
+QString endedWithEllipsis(const TextMeasure& measure, quint16 font, QStringView line, double maxWidthMm,
+                          double& widthMm)
+{
+    const QString ellipsis(1, QChar(0x2026));
+    qsizetype kept = measure.fittingLength(font, line, maxWidthMm - measure.widthMm(font, ellipsis), widthMm);
+    while (kept > 0 && line[kept - 1].isSpace())
+        --kept;
+    const QString ended = line.first(kept).toString() + ellipsis;
+    widthMm = measure.widthMm(font, ended);
+    return ended;
+}
 } // namespace
 
 ReportGenerator::ReportGenerator(Report& report, PreparedReport& out)
@@ -280,11 +294,23 @@ void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, Q
         return;
     PreparedPage& page = m_out->pages.last();
     const QRectF box = layout.box.translated(origin);
+    const double ascent = m_measure.ascentMm(layout.font);
     const double spacing = m_measure.lineSpacingMm(layout.font);
-    double baseline = box.top() + m_measure.ascentMm(layout.font);
-    for (const TextLine& line : layout.lines) {
-        if (baseline > limitY + kSlack || baseline - m_measure.ascentMm(layout.font) >= box.bottom() - kSlack)
-            break;
+    const auto inBox = [&](double baseline) { return baseline - ascent < box.bottom() - kSlack; };
+    const auto onPage = [&](double baseline) { return baseline <= limitY + kSlack; };
+    double baseline = box.top() + ascent;
+    for (qsizetype i = 0; i < layout.lines.size() && inBox(baseline) && onPage(baseline); ++i) {
+        TextLine line = layout.lines.at(i);
+        QStringView text = QStringView(label.caption).mid(line.start, line.length);
+        // A label cut by the page's bottom (one taller than a whole page)
+        // says so: its last line shown ends with an ellipsis.
+        QString ended;
+        const double next = baseline + spacing;
+        if (i + 1 < layout.lines.size() && inBox(next) && !onPage(next)) {
+            ended = endedWithEllipsis(m_measure, layout.font, text, box.width(), line.widthMm);
+            text = ended;
+            line.length = ended.size();
+        }
         double x = box.left();
         if (label.alignment & Qt::AlignRight)
             x = box.right() - line.widthMm;
@@ -300,11 +326,10 @@ void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, Q
             page.items.append(clip);
         }
         if (line.length > 0)
-            page.addText(float(x), float(baseline), float(line.widthMm), layout.font,
-                         QStringView(label.caption).mid(line.start, line.length));
+            page.addText(float(x), float(baseline), float(line.widthMm), layout.font, text);
         else if (layout.clip)
             page.items.removeLast(); // no text for the clip
-        baseline += spacing;
+        baseline = next;
     }
 }
 

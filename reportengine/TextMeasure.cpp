@@ -196,6 +196,9 @@ void TextMeasure::wrapParagraph(quint16 font, QStringView text, qsizetype offset
                                 QList<TextLine>& lines) const
 {
     qsizetype lineStart = 0;
+    // The end (into text) of the last run of non-blanks found: a run that
+    // breaks into many lines is walked once, not once for each of them.
+    qsizetype runEnd = 0;
     do {
         // Take whole words while they fit.
         const QStringView rest = text.sliced(lineStart);
@@ -205,8 +208,12 @@ void TextMeasure::wrapParagraph(quint16 font, QStringView text, qsizetype offset
             qsizetype wordEnd = lineEnd;
             while (wordEnd < rest.size() && isBlank(rest[wordEnd]))
                 ++wordEnd;
-            while (wordEnd < rest.size() && !isBlank(rest[wordEnd]))
-                ++wordEnd;
+            if (lineStart + wordEnd >= runEnd) {
+                runEnd = lineStart + wordEnd;
+                while (runEnd < text.size() && !isBlank(text[runEnd]))
+                    ++runEnd;
+            }
+            wordEnd = runEnd - lineStart;
             // A word longer than a whole line: as many characters as fit, at least one.
             const bool firstWord = lineEnd == 0;
             double width = lineWidth;

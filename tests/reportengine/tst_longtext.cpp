@@ -33,6 +33,10 @@ void TestLongText::longWordsBreakWhereTheLineIsFull_data()
         << QString(shy.repeated(500) + QString(80, u'M')).repeated(3) << 25.0;
     QTest::newRow("line narrower than one letter") << u"WWW WW"_s << 0.5;
     QTest::newRow("blanks between long words") << QString(QString(90, u'i') + u"   "_s).repeated(4) << 12.0;
+    // A cell of 10 MB without a blank (a pasted file, say): many lines from
+    // one run, each found without going over the rest of the run again.
+    QTest::newRow("ten megabytes without a blank")
+        << u"Rua/das-Flores,100;Bras\u00edlia(DF)."_s.repeated(320'000) << 40.0;
 }
 
 // Every line is as long as the width allows: it fits (or holds a single
@@ -125,7 +129,7 @@ void TestLongText::savedReportReadsBack()
     // What the page keeps of the label is its beginning, as wide as the
     // largest paper.
     QVERIFY(caption.startsWith(page.textOf(*text)));
-    QVERIFY(text->length > 100 && text->length < quint32(caption.size()));
+    QVERIFY(text->length > 50 && text->length < quint32(caption.size()));
     QVERIFY(text->w <= kMaxPaperMm && text->w > kMaxPaperMm - 20);
 }
 

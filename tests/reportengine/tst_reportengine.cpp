@@ -55,6 +55,24 @@ QList<QStringList> sampleRows(int count, int groupSize = 1000)
     return rows;
 }
 
+// A saved report of one page of the given paper that draws a small picture
+// `draws` times over rectMm.
+QByteArray pictureFile(QSizeF paperMm, int draws, const QRectF& rectMm)
+{
+    PreparedReport report;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    report.images.append(picture);
+    PageItem item;
+    item.kind = PageItem::Picture;
+    item.x = float(rectMm.x());
+    item.y = float(rectMm.y());
+    item.w = float(rectMm.width());
+    item.h = float(rectMm.height());
+    report.pages.append(PreparedPage{paperMm, QList<PageItem>(draws, item), {}});
+    return encodeQrp(report);
+}
+
 QString tool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -82,6 +100,7 @@ private slots:
     void labelLines_data();
     void labelLines();
     void growingLabelPushesNextBand();
+    void labelTallerThanPageEndsWithEllipsis();
     void autoSizeKeepsAlignedEdge();
     void shapesAndImages();
     void roundTripRendersIdentically();
@@ -448,6 +467,53 @@ void TestReportEngine::growingLabelPushesNextBand()
     QVERIFY(marks.at(1) - marks.at(0) > 8.0 + (textLines - 1) * lineSpacing * 0.8);
 }
 
+void TestReportEngine::labelTallerThanPageEndsWithEllipsis()
+{
+    // A4 with margins of 10 mm: 277 mm for details. The first row's text
+    // needs about three pages: its page shows the beginning, the last line
+    // shown ends with an ellipsis, and the next row begins the next page.
+    Report report;
+    Band& detail = report.addBand(BandKind::Detail, u"QRBand2"_s, 8.0);
+    Label& text = detail.addLabel(u"LblTexto"_s, QRectF(0, 2, 80, 4));
+    text.font = {u"Liberation Mono"_s, 10.0, false, false}; // 37 characters a line
+    text.wordWrap = true;
+    text.autoStretch = true;
+    QStringList words;
+    for (int i = 0; i < 1500; ++i)
+        words << u"palavra%1"_s.arg(i);
+    const QString caption = words.join(u' ');
+    int row = 0;
+    report.onNeedData = [&](Report& sender, bool& moreData) {
+        if (row++ < 2) {
+            sender.setCaption(u"LblTexto"_s, row == 1 ? caption : u"fim"_s);
+            moreData = true;
+        }
+    };
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    QCOMPARE(prepared->pages.size(), 2);
+    const QList<Placed> placed = texts(*prepared);
+    QStringList firstPage;
+    for (const Placed& line : placed) {
+        if (line.page == 0)
+            firstPage << line.text;
+    }
+    QVERIFY(firstPage.size() > 50);
+    const QString ellipsis(1, QChar(0x2026));
+    QCOMPARE(firstPage.filter(ellipsis).size(), 1);
+    QVERIFY(firstPage.last().endsWith(ellipsis));
+    QString shown = firstPage.join(u' ');
+    shown.chop(1);
+    QVERIFY(caption.startsWith(shown));
+    QVERIFY(shown.size() < caption.size() / 2);
+    const PageItem& last = placed.at(firstPage.size() - 1).item;
+    QVERIFY(last.y <= 297 - 10);
+    QVERIFY(last.x + last.w <= 10 + 80 + 1e-3);
+    QCOMPARE(placed.size(), firstPage.size() + 1);
+    QCOMPARE(placed.last().page, 1);
+    QCOMPARE(placed.last().text, u"fim"_s);
+}
+
 void TestReportEngine::autoSizeKeepsAlignedEdge()
 {
     Report report;
@@ -553,6 +619,16 @@ void TestReportEngine::damagedFiles_data()
     QTest::newRow("cut in the middle") << good.left(good.size() / 2) << QrpError::Damaged;
     QTest::newRow("end mark missing") << good.left(good.size() - 4) << QrpError::Damaged;
     QTest::newRow("bytes after the end mark") << good + QByteArrayLiteral("x") << QrpError::Damaged;
+    // Bounds on what a page may cost: a picture export of the page, a paint.
+    const QSizeF a4(210, 297);
+    QTest::newRow("paper 5,000 mm a side")
+        << pictureFile(QSizeF(5000, 5000), 1, QRectF(10, 10, 20, 20)) << QrpError::Damaged;
+    QTest::newRow("paper a metre long")
+        << pictureFile(QSizeF(210, 1000), 1, QRectF(10, 10, 20, 20)) << QrpError::Damaged;
+    QTest::newRow("a small picture drawn 5,000 times on a page")
+        << pictureFile(a4, 5000, QRectF(10, 10, 2, 2)) << QrpError::Damaged;
+    QTest::newRow("pictures covering the page twenty times over")
+        << pictureFile(a4, 20, QRectF(QPointF(0, 0), a4)) << QrpError::Damaged;
 }
 
 void TestReportEngine::damagedFiles()
