@@ -1,5 +1,7 @@
 // The saved-report file (.QRP), its pictures included: whatever the reader
 // accepts, the writer writes back to the same pages, and the pages draw.
+// The seeds are version 1 files, which carry no CRC, so mutations reach the
+// body's reader instead of stopping at a failed CRC.
 
 #include "fuzz/FuzzTarget.h"
 

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -22,6 +23,9 @@ const QByteArray kMagic = QByteArrayLiteral("QARNQRP\x1A");
 const QByteArray kEnd = QByteArray("END\0", 4);
 constexpr qsizetype kItemBytes = 32;
 constexpr quint32 kMaxFonts = 65535;
+
+constexpr qsizetype kHeaderBytes = 12; // magic and version
+constexpr qsizetype kCrcBytes = 4;
 
 class Writer {
 public:
@@ -64,7 +68,7 @@ private:
 // Reads from untrusted bytes; once a read fails, every later read fails too.
 class Reader {
 public:
-    explicit Reader(const QByteArray& data)
+    explicit Reader(QByteArrayView data)
         : m_data(data)
     {
     }
@@ -127,7 +131,7 @@ public:
     void fail() { m_ok = false; }
 
 private:
-    const QByteArray& m_data;
+    QByteArrayView m_data;
     qsizetype m_pos = 0;
     bool m_ok = true;
 };
@@ -288,23 +292,46 @@ QByteArray encodeQrp(const PreparedReport& report)
         }
     }
     out.bytes(kEnd);
+    out.number(crc32(out.data()));
     return out.data();
+}
+
+quint32 crc32(QByteArrayView bytes)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
 }
 
 QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out)
 {
-    if (!bytes.startsWith(kMagic))
+    if (!bytes.startsWith(kMagic) || bytes.size() < kHeaderBytes)
         return QrpError::Damaged;
-    Reader in(bytes);
-    const char* magic = nullptr;
-    in.take(kMagic.size(), &magic);
-    const quint32 version = in.number<quint32>();
-    if (!in.ok())
+    const quint32 version = qFromBigEndian<quint32>(bytes.constData() + kMagic.size());
+    QByteArrayView checked(bytes);
+    if (version >= 2) {
+        if (bytes.size() < kHeaderBytes + kCrcBytes)
+            return QrpError::Damaged;
+        checked.chop(kCrcBytes);
+        if (crc32(checked) != qFromBigEndian<quint32>(bytes.constData() + checked.size()))
+            return QrpError::Damaged;
+        if (version > kQrpVersion)
+            return QrpError::NewerVersion;
+    } else if (version != 1) {
         return QrpError::Damaged;
-    if (version > kQrpVersion)
-        return QrpError::NewerVersion;
-    if (version != kQrpVersion)
-        return QrpError::Damaged;
+    }
+    Reader in(checked.sliced(kHeaderBytes));
     PreparedReport report;
     const QrpError result = decodeBody(in, report);
     if (result == QrpError::None)

@@ -16,10 +16,18 @@
 //           text (string), item count (u32), items (kind u8, flags u8,
 //           font u16, x y w h pen f32, ref u32, length u32)
 //   "END" 0x00
+//   from version 2 on: the CRC-32 (IEEE 802.3) of every byte before it (u32)
 // A string is a u32 count of UTF-16 units and the units.
+//
+// Version 1 files, which have no CRC, are still read. Every version from 2 on
+// keeps the CRC as its last four bytes, so a file of a newer version is told
+// apart from a damaged one: a changed byte anywhere fails the CRC.
 namespace qre {
 
-constexpr quint32 kQrpVersion = 1;
+constexpr quint32 kQrpVersion = 2;
+
+// CRC-32 (IEEE 802.3, as in zip and PNG).
+quint32 crc32(QByteArrayView bytes);
 // The pictures of one file together decode to at most this many pixels
 // (256 MiB at 4 bytes a pixel); a file that holds more is refused as damaged.
 constexpr qint64 kMaxImagePixels = 64'000'000;
@@ -34,9 +42,9 @@ QByteArray encodeQrp(const PreparedReport& report);
 
 enum class QrpError { None, NotFound, Unreadable, Damaged, NewerVersion };
 
-// Decodes a whole file; on any error `out` is left as it was. Every count and
-// index is checked against what the bytes can hold before anything is sized
-// from it.
+// Decodes a whole file; on any error `out` is left as it was. The CRC is
+// checked first; then every count and index is checked against what the
+// bytes can hold before anything is sized from it.
 QrpError decodeQrp(const QByteArray& bytes, PreparedReport& out);
 
 // Written through a temporary file, so a failed save never leaves half a

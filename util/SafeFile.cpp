@@ -41,8 +41,7 @@ int syncToDisk(int fd)
 // The temporary file. Qt keeps what it was given in a buffer and reports a
 // failed flush of that buffer nowhere when the file is committed; every
 // write that comes back short is caught here, with its system error.
-class SafeFile::Device : public QSaveFile
-{
+class SafeFile::Device : public QSaveFile {
 public:
     using QSaveFile::QSaveFile;
     int writeErrno = 0;
@@ -167,11 +166,13 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* reaso
 bool replaceFile(const QString& from, const QString& to, QString* reason)
 {
 #ifdef Q_OS_WIN
-    const bool replaced = MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
-                                      reinterpret_cast<const wchar_t*>(to.utf16()), MOVEFILE_REPLACE_EXISTING);
+    const bool replaced =
+        MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
+                    reinterpret_cast<const wchar_t*>(to.utf16()), MOVEFILE_REPLACE_EXISTING);
     const int errnum = replaced ? 0 : EACCES;
 #else
-    const bool replaced = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    const bool replaced =
+        std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
     const int errnum = replaced ? 0 : errno;
 #endif
     if (!replaced && reason)

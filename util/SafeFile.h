@@ -14,8 +14,7 @@ class QIODevice;
 // it was, removes the temporary one and is kept, with its reason, in
 // failure(). Writers that stream (the PDF and PNG writers) write through
 // device(); every failed or short write is seen there too.
-class SafeFile
-{
+class SafeFile {
 public:
     explicit SafeFile(const QString& path);
     ~SafeFile(); // an uncommitted file is dropped

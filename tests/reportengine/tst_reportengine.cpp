@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -106,6 +107,8 @@ private slots:
     void roundTripRendersIdentically();
     void damagedFiles_data();
     void damagedFiles();
+    void everyChangedByteIsRefused();
+    void previousVersionLoads();
     void truncatedOrScrambledFilesNeverCrash();
     void pdfPlacesLinesWherePagesSay();
     void previewNavigation();
@@ -613,12 +616,38 @@ void TestReportEngine::damagedFiles_data()
     QTest::newRow("foreign file") << QByteArrayLiteral("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj")
                                   << QrpError::Damaged;
     QTest::newRow("magic only") << good.left(8) << QrpError::Damaged;
-    QTest::newRow("newer version") << patched(8, QByteArrayLiteral("\0\0\0\x02")) << QrpError::NewerVersion;
+    // A newer version, whole: its CRC holds.
+    QByteArray newer = patched(8, QByteArrayLiteral("\0\0\0\x03"));
+    newer.chop(4);
+    newer += QByteArray(4, '\0');
+    qToBigEndian(crc32(QByteArrayView(newer).chopped(4)), newer.data() + newer.size() - 4);
+    QTest::newRow("newer version") << newer << QrpError::NewerVersion;
     QTest::newRow("version zero") << patched(8, QByteArray(4, '\0')) << QrpError::Damaged;
     QTest::newRow("absurd font count") << patched(12, huge) << QrpError::Damaged;
     QTest::newRow("cut in the middle") << good.left(good.size() / 2) << QrpError::Damaged;
     QTest::newRow("end mark missing") << good.left(good.size() - 4) << QrpError::Damaged;
     QTest::newRow("bytes after the end mark") << good + QByteArrayLiteral("x") << QrpError::Damaged;
+    // One changed byte anywhere: the card number "...1268" once loaded as "...12É8".
+    const auto flipped = [&good](qsizetype at) {
+        QByteArray copy = good;
+        copy[at] = char(copy[at] ^ 0x01);
+        return copy;
+    };
+    const PreparedReport pages = *sample.report.prepare();
+    QByteArray textStart;
+    for (const QChar c : pages.pages.at(0).text.left(4))
+        textStart += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode()));
+    QVERIFY(good.indexOf(textStart) > 0 && good.indexOf("PNG") > 0);
+    QTest::newRow("flipped: magic") << flipped(3) << QrpError::Damaged;
+    QTest::newRow("flipped: version") << flipped(11) << QrpError::Damaged;
+    QTest::newRow("flipped: a font's family") << flipped(17) << QrpError::Damaged;
+    QTest::newRow("flipped: a picture's data") << flipped(good.indexOf("PNG") + 40) << QrpError::Damaged;
+    QTest::newRow("flipped: a page's paper") << flipped(good.indexOf(textStart) - 9) << QrpError::Damaged;
+    QTest::newRow("flipped: a page's text") << flipped(good.indexOf(textStart) + 3) << QrpError::Damaged;
+    QTest::newRow("flipped: the last item's width")
+        << flipped(good.size() - 8 - 32 + 12) << QrpError::Damaged;
+    QTest::newRow("flipped: end mark") << flipped(good.size() - 6) << QrpError::Damaged;
+    QTest::newRow("flipped: CRC") << flipped(good.size() - 1) << QrpError::Damaged;
     // Bounds on what a page may cost: a picture export of the page, a paint.
     const QSizeF a4(210, 297);
     QTest::newRow("paper 5,000 mm a side")
@@ -640,6 +669,43 @@ void TestReportEngine::damagedFiles()
     QCOMPARE(decodeQrp(bytes, report), error);
     QCOMPARE(report.pages.size(), 1); // untouched
     QCOMPARE(report.pages.at(0).paperMm, QSizeF(1, 2));
+}
+
+void TestReportEngine::everyChangedByteIsRefused()
+{
+    SampleReport sample(sampleRows(3));
+    const QByteArray good = encodeQrp(*sample.report.prepare());
+    PreparedReport out;
+    QCOMPARE(decodeQrp(good, out), QrpError::None);
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        for (const char mask : {char(0x01), char(0x80), char(0xFF)}) {
+            QByteArray bytes = good;
+            bytes[at] = char(bytes[at] ^ mask);
+            QVERIFY2(decodeQrp(bytes, out) == QrpError::Damaged, qPrintable(u"byte %1"_s.arg(at)));
+        }
+    }
+}
+
+void TestReportEngine::previousVersionLoads()
+{
+    // Written by the version before the CRC, which stays readable.
+    const QString path = qEnvironmentVariable("QARN_SOURCE_DIR") + u"/tests/reportengine/data/version1.QRP"_s;
+    PreparedReport loaded;
+    QString message;
+    QCOMPARE(loadQrp(path, loaded, &message), QrpError::None);
+    QCOMPARE(loaded.pages.size(), 1);
+    QCOMPARE(loaded.pages.at(0).paperMm, QSizeF(210, 297));
+    QCOMPARE(loaded.pages.at(0).text, u"Cartão 6059.0010.0000.1268  CNPJ 32.645.639/0001-00"_s);
+    QCOMPARE(loaded.fonts.size(), 1);
+    QCOMPARE(loaded.fonts.at(0).family, u"Liberation Sans"_s);
+    QCOMPARE(loaded.images.size(), 1);
+    QCOMPARE(loaded.images.at(0).size(), QSize(8, 8));
+    // Saved again, it is a file of this version with its CRC.
+    const QByteArray again = encodeQrp(loaded);
+    QCOMPARE(qFromBigEndian<quint32>(again.constData() + 8), kQrpVersion);
+    PreparedReport reloaded;
+    QCOMPARE(decodeQrp(again, reloaded), QrpError::None);
+    QCOMPARE(reloaded.pages.at(0).items, loaded.pages.at(0).items);
 }
 
 void TestReportEngine::truncatedOrScrambledFilesNeverCrash()

@@ -11,8 +11,7 @@
 // EFBIG where a full disk answers ENOSPC), a folder without write permission
 // (root too obeys it while the fault is armed), and a folder that is not
 // there. Each scene holds an old file whose bytes the failed write must keep.
-class FileFault
-{
+class FileFault {
 public:
     enum Kind { FullDisk, ReadOnlyFolder, MissingFolder };
 
