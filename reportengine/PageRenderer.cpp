@@ -1,11 +1,9 @@
 #include "reportengine/PageRenderer.h"
 
 #include "reportengine/TextMeasure.h"
-#include "util/SafeFile.h"
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -150,57 +148,6 @@ QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     paintPage(painter, report, pageIndex, dotsPerMm);
     return image;
-}
-
-bool writePdf(const PreparedReport& report, const QString& path, QString* error, const Progress& progress)
-{
-    if (report.pages.isEmpty()) {
-        if (error)
-            *error = u"The report has no pages"_s;
-        return false;
-    }
-    SafeFile file(path);
-    if (!file.open()) {
-        if (error)
-            *error = file.failure();
-        return false;
-    }
-    {
-        QPdfWriter writer(file.device());
-        writer.setCreator(u"Qarn-Cliente"_s);
-        const double dotsPerMm = writer.resolution() / 25.4;
-        QPainter painter;
-        for (qsizetype i = 0; i < report.pages.size(); ++i) {
-            writer.setPageLayout(pageLayoutFor(report.pages.at(i).paperMm));
-            if (i == 0) {
-                if (!painter.begin(&writer)) {
-                    if (error)
-                        *error = u"Cannot write PDF"_s;
-                    file.cancel();
-                    return false;
-                }
-            } else {
-                writer.newPage();
-            }
-            paintPage(painter, report, i, dotsPerMm);
-            if (file.failed())
-                break; // a full disk: no use drawing the pages left
-            if (progress && !progress(i + 1)) {
-                painter.end();
-                file.cancel();
-                if (error)
-                    *error = u"Cancelled"_s;
-                return false;
-            }
-        }
-        painter.end();
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.failure();
-        return false;
-    }
-    return true;
 }
 
 } // namespace qre

@@ -6,8 +6,6 @@
 #include <QPageLayout>
 #include <QString>
 
-#include <functional>
-
 class QPainter;
 
 namespace qre {
@@ -31,14 +29,5 @@ inline constexpr qint64 kMaxPicturePixels = 150'000'000;
 // The page as a white image at the given resolution (dots per inch); a null
 // image when it would be larger than kMaxPicturePixels.
 QImage renderPage(const PreparedReport& report, qsizetype pageIndex, double dpi);
-
-// Told the pages written so far; false cancels (see Report.h).
-using Progress = std::function<bool(qsizetype pagesDone)>;
-
-// Writes every page as PDF, each page in its own paper size. False (with
-// the reason in error, when given) when the file cannot be written or the
-// progress cancelled it; either way no file, nor part of one, is left.
-bool writePdf(const PreparedReport& report, const QString& path, QString* error = nullptr,
-              const Progress& progress = {});
 
 } // namespace qre

@@ -2,9 +2,11 @@
 
 #include "reportengine/CsvFile.h"
 #include "reportengine/PageRenderer.h"
+#include "reportengine/PngPagesDialog.h"
 #include "reportengine/PreviewThumbnails.h"
 #include "reportengine/QrpFile.h"
 #include "reportengine/Report.h"
+#include "reportengine/ReportExport.h"
 #include "reportengine/TextMeasure.h"
 #include "util/Messages.h"
 #include "util/SafeFile.h"
@@ -590,125 +592,79 @@ void PreviewDialog::find(const QString& text)
         const QSignalBlocker blocker(m_findText);
         m_findText->setText(text);
     }
-    m_needle = text;
-    m_matches.clear();
-    m_currentMatch = -1;
-    m_searchedPages = 0;
-    searchNewPages();
-    // The first match on or after the page on screen.
-    for (qsizetype i = 0; i < m_matches.size(); ++i) {
-        if (m_matches.at(i).page >= currentPage()) {
-            m_currentMatch = i;
-            break;
-        }
-    }
-    if (m_currentMatch < 0 && !m_matches.isEmpty())
-        m_currentMatch = 0;
-    goToMatch(m_currentMatch);
+    m_finder.start(text);
+    m_finder.searchNewPages(m_report, shownPages());
+    goToMatch(m_finder.firstFrom(currentPage()));
 }
 
 void PreviewDialog::searchNewPages()
 {
-    const qsizetype pages = shownPages();
-    if (m_needle.isEmpty()) {
-        m_searchedPages = pages;
-        return;
-    }
-    if (!m_measure) {
-        m_measure = std::make_unique<TextMeasure>();
-    }
-    const qsizetype before = m_matches.size();
-    for (qsizetype p = m_searchedPages; p < pages; ++p) {
-        const PreparedPage& page = m_report.pages.at(p);
-        for (const PageItem& item : page.items) {
-            if (item.kind != PageItem::Text || item.font >= m_report.fonts.size())
-                continue;
-            const QStringView line = page.textOf(item);
-            for (qsizetype at = line.indexOf(m_needle, 0, Qt::CaseInsensitive); at >= 0;
-                 at = line.indexOf(m_needle, at + m_needle.size(), Qt::CaseInsensitive)) {
-                const quint16 font = m_measure->fontIndex(m_report.fonts.at(item.font), m_report);
-                const double left = item.x + m_measure->widthMm(font, line.left(at));
-                const double width = m_measure->widthMm(font, line.mid(at, m_needle.size()));
-                const double ascent = m_measure->ascentMm(font);
-                m_matches.append({p, QRectF(left, item.y - ascent, width, m_measure->lineSpacingMm(font))});
-            }
-        }
-    }
-    m_searchedPages = pages;
-    if (m_matches.size() != before)
-        goToMatch(m_currentMatch < 0 && !m_matches.isEmpty() ? 0 : m_currentMatch);
+    const qsizetype current = m_finder.current();
+    if (m_finder.searchNewPages(m_report, shownPages()))
+        goToMatch(current < 0 ? 0 : current);
 }
 
 void PreviewDialog::goToMatch(qsizetype index)
 {
-    m_currentMatch = m_matches.isEmpty() ? -1 : index;
-    m_view->setMatches(m_matches, m_currentMatch);
-    if (m_needle.isEmpty())
-        m_findCount->clear();
-    else if (m_matches.isEmpty())
-        m_findCount->setText(u"No match"_s);
-    else
-        m_findCount->setText(
-            u"%1 of %2%3"_s.arg(m_currentMatch + 1).arg(m_matches.size()).arg(m_run ? u"..."_s : QString()));
+    m_finder.setCurrent(index);
+    m_view->setMatches(m_finder.matches(), m_finder.current());
+    m_findCount->setText(m_finder.countText(m_run != nullptr));
     updateNavigation();
 }
 
 void PreviewDialog::findNext()
 {
-    if (m_needle.isEmpty()) {
+    if (m_finder.needle().isEmpty()) {
         showFindBar();
         return;
     }
     m_findBar->show();
-    if (!m_matches.isEmpty())
-        goToMatch((m_currentMatch + 1) % m_matches.size());
+    if (!m_finder.matches().isEmpty())
+        goToMatch(m_finder.next());
 }
 
 void PreviewDialog::findPrevious()
 {
-    if (m_needle.isEmpty()) {
+    if (m_finder.needle().isEmpty()) {
         showFindBar();
         return;
     }
     m_findBar->show();
-    if (!m_matches.isEmpty())
-        goToMatch((m_currentMatch - 1 + m_matches.size()) % m_matches.size());
+    if (!m_finder.matches().isEmpty())
+        goToMatch(m_finder.previous());
 }
 
 // --- Files -------------------------------------------------------------------
 
 bool PreviewDialog::saveTo(const QString& path, FileType type)
 {
+    if (type == FileType::Png)
+        return savePng(path, 0, m_report.pages.size() - 1, 150);
     if (m_busy || !finishGeneration())
         return false;
-    QString error;
+    if (type == FileType::Csv && !m_rows) {
+        showExportError({path, u"This report has no rows to export"_s});
+        return false;
+    }
+    ExportError error;
     bool saved = false;
     switch (type) {
-    case FileType::Pdf: {
-        const Progress progress = beginWork(u"Writing the PDF: page %1 of %2"_s, m_report.pages.size());
-        saved = writePdf(m_report, path, &error, progress);
-        const bool cancelled = m_cancelRequested;
+    case FileType::Pdf:
+        saved = exportPdf(m_report, path,
+                          beginWork(u"Writing the PDF: page %1 of %2"_s, m_report.pages.size()), &error);
         endWork();
-        if (cancelled)
-            return false;
         break;
-    }
     case FileType::PreparedReport:
-        saved = saveQrp(m_report, path, &error);
+        saved = exportQrp(m_report, path, &error);
+        break;
+    case FileType::Csv:
+        saved = exportCsv(m_rows(), path, &error);
         break;
     case FileType::Png:
-        return savePng(path, 0, m_report.pages.size() - 1, 150);
-    case FileType::Csv: {
-        if (!m_rows) {
-            error = u"This report has no rows to export"_s;
-            break;
-        }
-        saved = writeWholeFile(path, encodeCsv(m_rows()), &error);
         break;
     }
-    }
     if (!saved)
-        msg::error(u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), error));
+        showExportError(error);
     return saved;
 }
 
@@ -716,66 +672,27 @@ bool PreviewDialog::savePng(const QString& path, qsizetype from, qsizetype to, i
 {
     if (m_busy || !finishGeneration())
         return false;
-    from = std::max<qsizetype>(0, from);
-    to = std::min<qsizetype>(to, m_report.pages.size() - 1);
-    if (from > to)
+    if (std::max<qsizetype>(0, from) > std::min<qsizetype>(to, m_report.pages.size() - 1))
         return false;
-    for (qsizetype page = from; page <= to; ++page) {
-        const QSize size = pagePixels(m_report.pages.at(page).paperMm, dpi);
-        if (qint64(size.width()) * size.height() > kMaxPicturePixels) {
-            msg::error(u"A página %1 daria uma imagem grande demais (%2 x %3 pontos a %4 dpi). "
-                       u"Escolha uma resolução menor."_s.arg(page + 1)
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(dpi));
-            return false;
-        }
-    }
-    QFileInfo info(path);
-    QString base = info.path() + u'/' + info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? u"png"_s : info.suffix();
-    const Progress progress = beginWork(u"Writing the pictures: page %1 of %2"_s, to - from + 1);
-    // Every picture is written whole under a name of its own first; only when
-    // all are there do they take their names, so a failure or a cancel leaves
-    // any pictures of an earlier save as they were.
-    QStringList names;
-    QStringList staged;
-    QString error;
-    for (qsizetype page = from; page <= to; ++page) {
-        const QString name = from == to ? path : u"%1-%2.%3"_s.arg(base).arg(page + 1).arg(suffix);
-        const QString stage = name + u".part"_s;
-        SafeFile file(stage);
-        if (!file.open() || !renderPage(m_report, page, dpi).save(file.device(), "PNG") || !file.commit()) {
-            // A picture that could not be made at all (no memory for it) fails with no file error.
-            const QString reason = file.failed() ? file.failure() : u"não há memória para a imagem"_s;
-            error = u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(name), reason);
-            break;
-        }
-        names.append(name);
-        staged.append(stage);
-        if (!progress(page - from + 1))
-            break;
-    }
-    const bool cancelled = m_cancelRequested;
+    ExportError error;
+    const bool saved = exportPng(m_report, path, from, to, dpi,
+                                 beginWork(u"Writing the pictures: page %1 of %2"_s, to - from + 1), &error);
     endWork();
-    if (cancelled || !error.isEmpty()) {
-        for (const QString& stage : std::as_const(staged))
-            QFile::remove(stage);
-        if (!error.isEmpty())
-            msg::error(error);
-        return false;
-    }
-    for (qsizetype i = 0; i < staged.size(); ++i) {
-        QString reason;
-        if (!replaceFile(staged.at(i), names.at(i), &reason)) {
-            for (qsizetype j = i; j < staged.size(); ++j)
-                QFile::remove(staged.at(j));
-            msg::error(
-                u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(names.at(i)), reason));
-            return false;
-        }
-    }
-    return true;
+    if (!saved)
+        showExportError(error);
+    return saved;
+}
+
+void PreviewDialog::showExportError(const ExportError& error)
+{
+    // A cancel is the operator's own choice: nothing to tell.
+    if (error.reason.isEmpty())
+        return;
+    if (error.file.isEmpty())
+        msg::error(error.reason);
+    else
+        msg::error(u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(error.file),
+                                                                 error.reason));
 }
 
 bool PreviewDialog::loadFrom(const QString& path)
@@ -806,8 +723,8 @@ bool PreviewDialog::loadFrom(const QString& path)
     m_setup->setData(u"loaded"_s);
     m_view->setReport(&m_report);
     m_thumbs->setReport(&m_report, m_report.pages.size());
-    m_measure.reset();
-    find(m_needle);
+    m_finder.forgetFonts();
+    find(m_finder.needle());
     updateNavigation();
     return true;
 }
@@ -828,51 +745,13 @@ bool PreviewDialog::printTo(QPrinter& printer)
             return false;
     }
     const PreparedReport& pages = fresh ? *fresh : m_report;
-    qsizetype from = 0;
-    qsizetype to = pages.pages.size() - 1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        from = printer.fromPage() - 1;
-        to = std::min<qsizetype>(to, printer.toPage() - 1);
-    }
-    if (from > to)
-        return true;
-    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayoutFor(pages.pages.at(from).paperMm));
-    // A print to a file that is cancelled leaves no file behind.
-    const QString outputFile = printer.outputFileName();
-    const bool fileExisted = !outputFile.isEmpty() && QFileInfo::exists(outputFile);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        msg::error(u"The printer could not be started."_s);
-        return false;
-    }
-    const qsizetype sheets = (to - from + 1) * copies;
-    const Progress progress = beginWork(u"Printing: page %1 of %2"_s, sheets);
-    qsizetype done = 0;
-    bool firstSheet = true;
-    for (int copy = 0; copy < copies && !m_cancelRequested; ++copy) {
-        for (qsizetype i = from; i <= to; ++i) {
-            if (!firstSheet) {
-                printer.setPageLayout(pageLayoutFor(pages.pages.at(i).paperMm));
-                printer.newPage();
-            }
-            firstSheet = false;
-            paintPage(painter, pages, i, printer.resolution() / 25.4);
-            if (!progress(++done))
-                break;
-        }
-    }
-    const bool cancelled = m_cancelRequested;
+    const qsizetype sheets = printRange(pages, printer).sheets();
+    ExportError error;
+    const bool printed = printPages(pages, printer, beginWork(u"Printing: page %1 of %2"_s, sheets), &error);
     endWork();
-    if (cancelled) {
-        printer.abort();
-        painter.end();
-        if (!outputFile.isEmpty() && !fileExisted)
-            QFile::remove(outputFile);
-        return false;
-    }
-    return painter.end();
+    if (!printed)
+        showExportError(error);
+    return printed;
 }
 
 void PreviewDialog::print()
@@ -955,31 +834,9 @@ void PreviewDialog::saveReport()
     } else if (m_rows && is(kCsvFilter, u".csv"_s)) {
         saveTo(path, FileType::Csv);
     } else if (is(kPngFilter, u".png"_s)) {
-        // Which pages, and how fine.
-        QDialog ask(this);
-        ask.setWindowTitle(u"Save pages as pictures"_s);
-        auto* form = new QFormLayout(&ask);
-        const int count = int(m_report.pages.size());
-        auto* from = new QSpinBox(&ask);
-        from->setRange(1, count);
-        from->setValue(int(currentPage() + 1));
-        auto* to = new QSpinBox(&ask);
-        to->setRange(1, count);
-        to->setValue(int(currentPage() + 1));
-        auto* dpi = new QSpinBox(&ask);
-        dpi->setRange(36, 1200);
-        dpi->setValue(150);
-        dpi->setSuffix(u" dpi"_s);
-        form->addRow(u"From page:"_s, from);
-        form->addRow(u"To page:"_s, to);
-        form->addRow(u"Resolution:"_s, dpi);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
-        connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
-        form->addRow(buttons);
-        if (ask.exec() == QDialog::Accepted)
-            savePng(path, std::min(from->value(), to->value()) - 1, std::max(from->value(), to->value()) - 1,
-                    dpi->value());
+        PngPages pages;
+        if (askPngPages(this, int(m_report.pages.size()), int(currentPage() + 1), pages))
+            savePng(path, pages.from - 1, pages.to - 1, pages.dpi);
     } else {
         saveTo(path, FileType::PreparedReport);
     }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "reportengine/PageRenderer.h"
 #include "reportengine/PageView.h"
 #include "reportengine/PreparedReport.h"
+#include "reportengine/PreviewFind.h"
+#include "reportengine/ReportExport.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -92,8 +93,8 @@ public:
     // Find: every match of the text in the pages (without regard to case),
     // and the one gone to; "n of m" shows beside the find bar.
     void find(const QString& text);
-    qsizetype matchCount() const { return m_matches.size(); }
-    qsizetype currentMatch() const { return m_currentMatch; }
+    qsizetype matchCount() const { return m_finder.matches().size(); }
+    qsizetype currentMatch() const { return m_finder.current(); }
     void setThumbnailsVisible(bool visible);
     bool thumbnailsVisible() const;
 
@@ -140,6 +141,7 @@ private:
     // total, when known); the status line shows after half a second.
     Progress beginWork(const QString& label, qsizetype total);
     void endWork();
+    void showExportError(const ExportError& error);
 
     PreparedReport m_report;
     Regenerate m_regenerate;
@@ -182,12 +184,7 @@ private:
     QAction* m_load = nullptr;
     QAction* m_close = nullptr;
 
-    // Find
-    QString m_needle;
-    QList<PageView::Match> m_matches;
-    qsizetype m_currentMatch = -1;
-    qsizetype m_searchedPages = 0;
-    std::unique_ptr<TextMeasure> m_measure;
+    PreviewFind m_finder;
 
     // Long work
     bool m_busy = false;

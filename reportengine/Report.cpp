@@ -2,6 +2,7 @@
 
 #include "reportengine/PageRenderer.h"
 #include "reportengine/PreviewDialog.h"
+#include "reportengine/ReportExport.h"
 #include "reportengine/ReportGenerator.h"
 
 #include <QElapsedTimer>

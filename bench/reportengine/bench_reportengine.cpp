@@ -7,6 +7,7 @@
 #include "reportengine/PageView.h"
 #include "reportengine/PreviewDialog.h"
 #include "reportengine/Report.h"
+#include "reportengine/ReportExport.h"
 #include "reportengine/TextMeasure.h"
 #include "tests/support/ProcessMemory.h"
 

@@ -3,6 +3,7 @@
 #include "reportengine/PageView.h"
 #include "reportengine/PreviewDialog.h"
 #include "reportengine/QrpFile.h"
+#include "reportengine/ReportExport.h"
 #include "support/MessageRecorder.h"
 
 #include <QAction>
@@ -105,6 +106,8 @@ private slots:
     void autoSizeKeepsAlignedEdge();
     void shapesAndImages();
     void roundTripRendersIdentically();
+    void cancelledExportKeepsTheOldFile_data();
+    void cancelledExportKeepsTheOldFile();
     void damagedFiles_data();
     void damagedFiles();
     void everyChangedByteIsRefused();
@@ -597,6 +600,64 @@ void TestReportEngine::roundTripRendersIdentically()
         QVERIFY2(before == after, qPrintable(u"page %1 differs"_s.arg(p + 1)));
     }
     QCOMPARE(encodeQrp(loaded), encodeQrp(*prepared));
+}
+
+void TestReportEngine::cancelledExportKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qsizetype>("cancelAt"); // the page whose progress answers false
+    for (const char* kind : {"PDF", "PNG pages", "printed to a file"}) {
+        QTest::addRow("%s, first page", kind) << QString::fromLatin1(kind) << qsizetype(1);
+        QTest::addRow("%s, third page", kind) << QString::fromLatin1(kind) << qsizetype(3);
+    }
+}
+
+void TestReportEngine::cancelledExportKeepsTheOldFile()
+{
+    // The exports as plain functions of the pages, without a window.
+    QFETCH(QString, kind);
+    QFETCH(qsizetype, cancelAt);
+    SampleReport sample(sampleRows(70, 30));
+    const PreparedReport report = *sample.report.prepare();
+    QVERIFY(report.pages.size() >= 3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kind == u"PNG pages"_s ? u"pagina.png"_s : u"relatorio.pdf"_s);
+    const QStringList names = kind == u"PNG pages"_s
+                                  ? QStringList{u"pagina-1.png"_s, u"pagina-2.png"_s, u"pagina-3.png"_s}
+                                  : QStringList{u"relatorio.pdf"_s};
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier " + name.toUtf8());
+    }
+    qsizetype calls = 0;
+    const Progress progress = [&](qsizetype done) {
+        ++calls;
+        return done < cancelAt;
+    };
+    ExportError error{u"x"_s, u"y"_s};
+    bool done = true;
+    if (kind == u"PDF"_s) {
+        done = exportPdf(report, path, progress, &error);
+    } else if (kind == u"PNG pages"_s) {
+        done = exportPng(report, path, 0, 2, 30, progress, &error);
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        done = printPages(report, printer, progress, &error);
+    }
+    QVERIFY(!done);
+    QCOMPARE(calls, cancelAt);
+    QVERIFY(error.file.isEmpty() && error.reason.isEmpty()); // a cancel is no failure to tell
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), names);
+    if (kind == u"printed to a file"_s)
+        return; // the printer writes its own file in place: see the preview's test of a cancelled print
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), "earlier " + name.toUtf8());
+    }
 }
 
 void TestReportEngine::damagedFiles_data()
