@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
@@ -230,8 +231,13 @@ Reply Packets::request(const Context& ctx) const
         return answer::refusal(u"Este servidor não recebe pacotes (pasta de pacotes não configurada)."_s);
     if (br::digitsOnly(ctx.query.value(u"CartaoOperador"_s)) != ctx.op.card)
         return answer::refusal(u"O cartão de operação informado não é o do operador identificado."_s);
+    // The count orders the names; the random part makes the name one no one
+    // can guess, so no holder of the shared FTP account can store a file
+    // under it before the operator does.
     const qint64 next = ctx.db.scalar("SELECT COUNT(*) FROM pacote") + 1;
-    const QString name = u"PCT"_s + ctx.op.card + u'_' + br::zeros(next, 6) + u".sql"_s;
+    const QString unguessable =
+        QString::number(QRandomGenerator::system()->generate64(), 16).toUpper().rightJustified(16, u'0');
+    const QString name = u"PCT"_s + ctx.op.card + u'_' + br::zeros(next, 6) + u'_' + unguessable + u".sql"_s;
     SqlStatement s = ctx.db.prepare("INSERT INTO pacote (nome, caop_numero, criado) VALUES (?1, ?2, ?3)");
     s.bind(1, name).bind(2, ctx.op.card).bind(3, nowText());
     s.step();
