@@ -11,6 +11,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace demo {
@@ -120,6 +123,51 @@ void requireOwnMember(const Context& ctx, const QString& company, const QString&
     if (company != ctx.op.peju && !actsForEveryCompany(ctx))
         throw Refusal{refusal};
 }
+
+// Tests make the server die at a named point of a packet's run, as a crash
+// there would: the environment variable QARN_DEMO_EXIT_AT names the point,
+// and the process ends at once with exit code 3.
+void exitPoint(const char* point)
+{
+    static const QByteArray wanted = qgetenv("QARN_DEMO_EXIT_AT");
+    if (wanted == point) {
+        std::fflush(stdout);
+        std::_Exit(3);
+    }
+}
+
+// A write transaction, taken at once (so no other writer comes between its
+// reads and its writes) and rolled back unless committed.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(SqlDb& db)
+        : db_(db)
+    {
+        db_.exec("BEGIN IMMEDIATE");
+    }
+    ~WriteTransaction()
+    {
+        if (committed_)
+            return;
+        try {
+            db_.exec("ROLLBACK");
+        } catch (const SqlError&) {
+            // a failed statement may have ended the transaction already
+        }
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    void commit()
+    {
+        db_.exec("COMMIT");
+        committed_ = true;
+    }
+
+private:
+    SqlDb& db_;
+    bool committed_ = false;
+};
 
 QString nowText()
 {
@@ -247,6 +295,10 @@ Reply Packets::request(const Context& ctx) const
 Reply Packets::execute(const Context& ctx) const
 {
     const QString name = ctx.query.trimmed(u"nomearquivo"_s);
+    // The check that the packet has not run, its sale or reversal and its
+    // mark as executed are one transaction: whenever the server dies, the
+    // packet has either run and been marked, or neither, and never runs twice.
+    WriteTransaction transaction(ctx.db);
     // Only names this server handed to this operator: nothing else of the
     // folder (or outside it) can be read through the name.
     SqlStatement s =
@@ -261,7 +313,8 @@ Reply Packets::execute(const Context& ctx) const
         return answer::lines({u"O pacote "_s + name + u" não chegou ao servidor; envie-o novamente."_s});
     const QString text = cp1252::decode(file.readAll()).trimmed();
     QString result;
-    ctx.db.exec("SAVEPOINT pacote");
+    // A refused packet leaves no trace of its effect, but is marked all the same.
+    ctx.db.exec("SAVEPOINT efeito");
     try {
         const std::optional<Call> call = parseCall(text);
         if (!call)
@@ -273,19 +326,18 @@ Reply Packets::execute(const Context& ctx) const
             result = reversal(ctx, *call);
         else
             throw Refusal{u"Procedimento desconhecido: "_s + call->procedure + u'.'};
-        ctx.db.exec("RELEASE pacote");
+        ctx.db.exec("RELEASE efeito");
     } catch (const Refusal& refusal) {
-        ctx.db.exec("ROLLBACK TO pacote");
-        ctx.db.exec("RELEASE pacote");
+        ctx.db.exec("ROLLBACK TO efeito");
+        ctx.db.exec("RELEASE efeito");
         result = u"Erro ao executar o pacote "_s + name + u": "_s + refusal.message;
-    } catch (...) {
-        ctx.db.exec("ROLLBACK TO pacote");
-        ctx.db.exec("RELEASE pacote");
-        throw;
     }
     SqlStatement done = ctx.db.prepare("UPDATE pacote SET executado = ?1, resultado = ?2 WHERE nome = ?3");
     done.bind(1, nowText()).bind(2, result).bind(3, name);
     done.step();
+    exitPoint("packet-written");
+    transaction.commit();
+    exitPoint("packet-committed");
     return answer::lines({result});
 }
 

@@ -1,8 +1,10 @@
 // The demo server under slow, heavy and hostile clients: slow clients cannot
-// hold the workers, a busy port is refused, a stop is bounded, wrong logins
-// are slowed, the log cannot be forged, internal errors stay in the log, and
-// the empty provider's reports are "Ok" answers with no rows.
+// hold the workers, a busy port is refused, a stop is bounded, a packet runs
+// once whenever the server dies, wrong logins are slowed, the log cannot be
+// forged, internal errors stay in the log, and the empty provider's reports
+// are "Ok" answers with no rows.
 
+#include "server/BrFormat.h"
 #include "server/DemoServer.h"
 #include "server/DemoService.h"
 #include "server/SampleData.h"
@@ -12,12 +14,16 @@
 #include "util/Cp1252.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <httplib.h>
 
@@ -27,6 +33,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -90,33 +97,46 @@ private:
     int m_fd = -1;
 };
 
-// The server's executable with the sample database of the test.
+// The server's executable. Its standard output goes to a file: a pipe that
+// no one reads while a test floods the server could fill and stop it.
 class ServerProcess {
 public:
-    bool start(const QString& database, int port = 0)
+    bool start(const QString& database, const QStringList& more = {},
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
+        if (!m_dir.isValid())
+            return false;
+        m_process.setStandardOutputFile(m_dir.filePath(u"server.log"_s));
+        m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(QARN_SERVER_EXECUTABLE),
-                        {u"--port"_s, QString::number(port), u"--db"_s, database, u"--scale"_s, u"1"_s});
-        if (!m_process.waitForStarted() || !m_process.waitForReadyRead(20000))
+                        QStringList{u"--port"_s, u"0"_s, u"--db"_s, database, u"--scale"_s, u"1"_s} + more);
+        if (!m_process.waitForStarted())
             return false;
-        const QString line = QString::fromLatin1(m_process.readLine()).trimmed();
-        if (!line.startsWith(u"Listening on 127.0.0.1:"_s))
-            return false;
-        m_port = line.section(u':', -1).toInt();
-        return true;
+        const QRegularExpression where(u"Listening on 127\\.0\\.0\\.1:(\\d+)"_s);
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+            if (const QRegularExpressionMatch m = where.match(logText()); m.hasMatch()) {
+                m_port = m.captured(1).toInt();
+                return true;
+            }
+            m_process.waitForFinished(50);
+        }
+        return false;
     }
     int port() const { return m_port; }
     QProcess& process() { return m_process; }
-    // The log lines printed so far (waits a little for them).
+    QString logText() const
+    {
+        QFile file(m_dir.filePath(u"server.log"_s));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+    // The log lines printed so far, once one holds until (waits up to 5 s for it).
     QStringList log(const QString& until)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_log.contains(until) && timer.elapsed() < 5000) {
-            m_process.waitForReadyRead(100);
-            m_log += QString::fromLatin1(m_process.readAllStandardOutput());
-        }
-        return m_log.split(u'\n', Qt::SkipEmptyParts);
+        QDeadlineTimer deadline(5000);
+        while (!logText().contains(until) && !deadline.hasExpired())
+            QThread::msleep(20);
+        return logText().split(u'\n', Qt::SkipEmptyParts);
     }
     ~ServerProcess()
     {
@@ -127,10 +147,26 @@ public:
     }
 
 private:
+    QTemporaryDir m_dir;
     QProcess m_process;
     int m_port = 0;
-    QString m_log;
 };
+
+// A GET through cpp-httplib's client: the answer's lines, or nothing when no
+// answer came within 10 s.
+std::optional<QStringList> httpGet(int port, const std::string& target, const QString& cookie = QString())
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(10, 0);
+    client.set_read_timeout(10, 0);
+    httplib::Headers headers;
+    if (!cookie.isEmpty())
+        headers.emplace("Cookie", cookie.toStdString());
+    const httplib::Result result = client.Get(target.c_str(), headers);
+    if (!result)
+        return std::nullopt;
+    return linesOf(QByteArray::fromStdString(result->body));
+}
 
 } // namespace
 
@@ -144,6 +180,9 @@ private slots:
     void busyPortIsRefused();
     void stopIsBoundedWithASlowClientConnected();
     void logCannotBeForged();
+
+    void packetRunsOnceAcrossACrash_data();
+    void packetRunsOnceAcrossACrash();
 
     void wrongLoginsAreSlowed();
     void internalErrorsStayInTheLog();
@@ -290,6 +329,78 @@ void TestServerHostile::logCannotBeForged()
     QVERIFY2(requests.at(0).startsWith(u"GET /QarnServer/x%0AGET%20/QarnServer/%20200%2010%0D%C3%A9 404 "_s),
              qPrintable(requests.at(0)));
     QCOMPARE(demo::escapedForLog("a b%\x7f\x01"), std::string("a%20b%25%7F%01"));
+}
+
+void TestServerHostile::packetRunsOnceAcrossACrash_data()
+{
+    // Where the server dies: the sale and its packet's mark written but not
+    // committed, or committed but not yet answered.
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("written, not committed") << u"packet-written"_s << false;
+    QTest::newRow("committed, not answered") << u"packet-committed"_s << true;
+}
+
+void TestServerHostile::packetRunsOnceAcrossACrash()
+{
+    QFETCH(QString, point);
+    QFETCH(bool, committed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString database = dir.filePath(u"demo.sqlite"_s);
+    QVERIFY(QFile::copy(m_database, database));
+    const QString packets = dir.filePath(u"pacotes"_s);
+    QVERIFY(QDir().mkpath(packets));
+    QString card, merchant;
+    qint64 salesBefore = 0;
+    {
+        demo::SqlDb db(database);
+        demo::SqlStatement s =
+            db.prepare("SELECT k.cacr_numero, MIN(c.peju_codigo_conveniado) FROM cartao_credito k"
+                       " JOIN associado a ON a.asso_sequencial = k.asso_sequencial"
+                       " JOIN convenio c ON c.peju_codigo_cliente = a.peju_codigo"
+                       " WHERE k.situacao = 1 AND a.recisao IS NULL GROUP BY k.cacr_numero ORDER BY "
+                       "k.cacr_numero LIMIT 1");
+        QVERIFY(s.step());
+        card = s.text(0);
+        merchant = s.text(1);
+        salesBefore = db.scalar("SELECT COUNT(*) FROM transacao WHERE valor = 4321");
+    }
+    const QString cookie = cookieFor(u"123.456.789.012"_s, u"123456"_s);
+    const QStringList serve{u"--pacotes"_s, packets};
+
+    QProcessEnvironment crashing = QProcessEnvironment::systemEnvironment();
+    crashing.insert(u"QARN_DEMO_EXIT_AT"_s, point);
+    ServerProcess first;
+    QVERIFY(first.start(database, serve, crashing));
+    const std::optional<QStringList> issued =
+        httpGet(first.port(), "/QarnServer/SolicitarPacote.php?CartaoOperador=123456789012", cookie);
+    QVERIFY(issued && issued->size() == 2);
+    const QString name = issued->at(1);
+    QFile packet(QDir(packets).filePath(name));
+    QVERIFY(packet.open(QIODevice::WriteOnly));
+    packet.write("exec sp_venda_credito @prse_codigo=\"001\",@peju_codigo=\"00001\",@caop_sequencial=\"901\","
+                 "@soli_descricao=\"teste\",@EdtCacrNumero='" +
+                 demo::br::creditCard(card).toLatin1() + "',@EdtPejuConveniado='" + merchant.toLatin1() +
+                 "',@EdtValor=43.21,@EdtParcelas=1\r\n");
+    packet.close();
+    const std::string execute = "/QarnServer/ExecutarPacote.php?nomearquivo=" + name.toStdString();
+    QVERIFY(!httpGet(first.port(), execute, cookie)); // it died before answering
+    QVERIFY(first.process().waitForFinished(10000));
+    QCOMPARE(first.process().exitCode(), 3);
+
+    // Restarted on the same data, the server runs the packet only if its
+    // sale was lost with the crash.
+    ServerProcess second;
+    QVERIFY(second.start(database, serve));
+    const std::optional<QStringList> again = httpGet(second.port(), execute, cookie);
+    QVERIFY(again && again->size() == 1);
+    if (committed)
+        QCOMPARE(again->at(0), u"O pacote "_s + name + u" já foi executado."_s);
+    else
+        QVERIFY2(again->at(0).startsWith(u"Compra efetuada"_s), qPrintable(again->at(0)));
+    demo::SqlDb db(database);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM transacao WHERE valor = 4321"), salesBefore + 1);
 }
 
 void TestServerHostile::wrongLoginsAreSlowed()
