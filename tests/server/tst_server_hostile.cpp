@@ -1,8 +1,9 @@
 // The demo server under slow, heavy and hostile clients: slow clients cannot
 // hold the workers, a busy port is refused, a stop is bounded, a packet runs
-// once whenever the server dies, wrong logins are slowed, the log cannot be
-// forged, internal errors stay in the log, and the empty provider's reports
-// are "Ok" answers with no rows.
+// once whenever the server dies, wrong logins lock the card for a while
+// (holding no worker; made-up cards cannot unlock a real one), the log cannot
+// be forged, internal errors stay in the log, and the empty provider's
+// reports are "Ok" answers with no rows.
 
 #include "server/BrFormat.h"
 #include "server/DemoServer.h"
@@ -168,6 +169,19 @@ std::optional<QStringList> httpGet(int port, const std::string& target, const QS
     return linesOf(QByteArray::fromStdString(result->body));
 }
 
+// The probe and a login as the client sends them, timed.
+qint64 probeAndLogin(int port, bool* answered)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<QStringList> probe = httpGet(port, "/QarnServer/");
+    const std::optional<QStringList> login =
+        httpGet(port, "/QarnServer/LogarOperador.php?CartaoOperador=123.456.789.012&Senha=" +
+                          digestOf(u"123456"_s).toStdString());
+    *answered = probe && probe->value(0) == u"conectado"_s && login && login->value(0).startsWith(u"Ok"_s);
+    return timer.elapsed();
+}
+
 } // namespace
 
 class TestServerHostile : public QObject {
@@ -184,14 +198,22 @@ private slots:
     void packetRunsOnceAcrossACrash_data();
     void packetRunsOnceAcrossACrash();
 
-    void wrongLoginsAreSlowed();
+    void wrongLoginsLockTheCardForAWhile();
+    void hammeredCardDelaysNoOtherLogin();
+    void madeUpCardsLeaveARealOneLocked();
     void internalErrorsStayInTheLog();
     void emptyProviderAnswersOkWithoutRows_data();
     void emptyProviderAnswersOkWithoutRows();
     void nulNameIsAnEmptyName();
 
 private:
-    demo::Reply get(const QString& pathAndQuery, const QString& cookie);
+    demo::Reply get(const QString& pathAndQuery, const QString& cookie)
+    {
+        return get(*m_service, pathAndQuery, cookie);
+    }
+    static demo::Reply get(demo::DemoService& service, const QString& pathAndQuery, const QString& cookie);
+    // A service of its own on the sample database: its login throttle starts empty.
+    std::unique_ptr<demo::DemoService> freshService() const;
 
     QTemporaryDir m_dir;
     QString m_database;
@@ -202,17 +224,23 @@ void TestServerHostile::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_database = m_dir.filePath(u"demo.sqlite"_s);
-    demo::ServiceOptions options;
-    options.databaseFile = m_database;
-    m_service = std::make_unique<demo::DemoService>(options);
+    m_service = freshService();
 }
 
-demo::Reply TestServerHostile::get(const QString& pathAndQuery, const QString& cookie)
+std::unique_ptr<demo::DemoService> TestServerHostile::freshService() const
+{
+    demo::ServiceOptions options;
+    options.databaseFile = m_database;
+    return std::make_unique<demo::DemoService>(options);
+}
+
+demo::Reply TestServerHostile::get(demo::DemoService& service, const QString& pathAndQuery,
+                                   const QString& cookie)
 {
     const QByteArray target = pathAndQuery.toLatin1();
     const qsizetype question = target.indexOf('?');
-    return m_service->handle("/QarnServer/" + target.left(question).toStdString(),
-                             target.mid(question + 1).toStdString(), cookie.toStdString());
+    return service.handle("/QarnServer/" + target.left(question).toStdString(),
+                          target.mid(question + 1).toStdString(), cookie.toStdString());
 }
 
 void TestServerHostile::slowClientsDoNotHoldTheWorkers()
@@ -403,41 +431,101 @@ void TestServerHostile::packetRunsOnceAcrossACrash()
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM transacao WHERE valor = 4321"), salesBefore + 1);
 }
 
-void TestServerHostile::wrongLoginsAreSlowed()
+void TestServerHostile::wrongLoginsLockTheCardForAWhile()
 {
     using namespace std::chrono;
-    const auto timedLogin = [this](const QString& password, qint64* ms) {
-        QElapsedTimer timer;
-        timer.start();
-        const demo::Reply reply =
-            get(u"LogarOperador.php?CartaoOperador=987.654.321.000&Senha="_s + digestOf(password), QString());
-        *ms = timer.elapsed();
-        return linesOf(reply.body).value(0).left(2);
+    const std::unique_ptr<demo::DemoService> service = freshService();
+    const auto login = [&](const QString& card, const QString& password) {
+        return linesOf(get(*service,
+                           u"LogarOperador.php?CartaoOperador="_s + card + u"&Senha="_s + digestOf(password),
+                           {})
+                           .body);
     };
-    qint64 ms = 0;
-    for (int i = 0; i < demo::DemoService::kFreeLoginFailures; ++i) {
-        QCOMPARE(timedLogin(u"errada"_s, &ms), u"Er"_s);
-        QVERIFY(ms < 200);
-    }
-    // From here each answer waits longer.
-    QCOMPARE(timedLogin(u"errada"_s, &ms), u"Er"_s);
-    QVERIFY(ms >= 250);
-    QCOMPARE(timedLogin(u"errada"_s, &ms), u"Er"_s);
-    QVERIFY(ms >= 500);
-    // Other cards go on at full speed, the sample admin among them.
-    const demo::Reply admin =
-        get(u"LogarOperador.php?CartaoOperador=123.456.789.012&Senha="_s + digestOf(u"123456"_s), QString());
-    QVERIFY(admin.body.startsWith("Ok"));
-    // The right password still logs in (slowly) and ends the delays.
-    QCOMPARE(timedLogin(u"654321"_s, &ms), u"Ok"_s);
-    QVERIFY(ms >= 1000);
-    QCOMPARE(timedLogin(u"654321"_s, &ms), u"Ok"_s);
-    QVERIFY(ms < 200);
+    const QString card = u"987.654.321.000"_s;
+    const QStringList wrong{u"Erro"_s, u"Cartão de operação ou senha inválidos."_s};
+    const auto locked = [](const QStringList& lines) {
+        return lines.size() == 2 && lines.at(0) == u"Erro"_s &&
+               lines.at(1).startsWith(u"Muitas tentativas erradas com este cartão de operação. "
+                                      u"Tente novamente em "_s);
+    };
+    for (int i = 0; i < demo::DemoService::kFreeLoginFailures; ++i)
+        QCOMPARE(login(card, u"errada"_s), wrong);
+    // Locked: even the right password is turned down, at once, with the time to wait.
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList refused = login(card, u"654321"_s);
+    QVERIFY2(locked(refused), qPrintable(refused.join(u'|')));
+    QCOMPARE(refused.at(1),
+             u"Muitas tentativas erradas com este cartão de operação. Tente novamente em 1 segundo."_s);
+    // Other cards go on, the sample admin among them.
+    QVERIFY(login(u"123.456.789.012"_s, u"123456"_s).value(0).startsWith(u"Ok"_s));
+    // Past the lock, one more wrong password locks it twice as long.
+    QThread::msleep(quint64(demo::DemoService::loginLock(3).count()) + 50);
+    QCOMPARE(login(card, u"errada"_s), wrong);
+    QVERIFY(locked(login(card, u"654321"_s)));
+    // Past that, the right password logs in and ends the count.
+    QThread::msleep(quint64(demo::DemoService::loginLock(4).count()) + 50);
+    QVERIFY(login(card, u"654321"_s).value(0).startsWith(u"Ok"_s));
+    QCOMPARE(login(card, u"errada"_s), wrong);
+    QCOMPARE(login(card, u"errada"_s), wrong);
 
-    QCOMPARE(demo::DemoService::loginDelay(0), milliseconds(0));
-    QCOMPARE(demo::DemoService::loginDelay(3), milliseconds(250));
-    QCOMPARE(demo::DemoService::loginDelay(7), milliseconds(4000));
-    QCOMPARE(demo::DemoService::loginDelay(1000), demo::DemoService::kMaxLoginDelay);
+    QCOMPARE(demo::DemoService::loginLock(0), milliseconds(0));
+    QCOMPARE(demo::DemoService::loginLock(3), milliseconds(250));
+    QCOMPARE(demo::DemoService::loginLock(7), milliseconds(4000));
+    QCOMPARE(demo::DemoService::loginLock(1000), demo::DemoService::kMaxLoginLock);
+}
+
+void TestServerHostile::hammeredCardDelaysNoOtherLogin()
+{
+    ServerProcess server;
+    QVERIFY(server.start(m_database));
+    // Forty clients repeating one card's wrong login, each waiting for its answer.
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> hammers;
+    for (int i = 0; i < 40; ++i) {
+        hammers.emplace_back([&] {
+            const std::string wrong = "/QarnServer/LogarOperador.php?CartaoOperador=987.654.321.000&Senha=" +
+                                      digestOf(u"x"_s).toStdString();
+            for (int n = 0; n < 300 && !stop; ++n) {
+                if (!httpGet(server.port(), wrong))
+                    break;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    bool answered = false;
+    const qint64 ms = probeAndLogin(server.port(), &answered);
+    stop = true;
+    for (std::thread& hammer : hammers)
+        hammer.join();
+    QVERIFY(answered);
+    QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+}
+
+void TestServerHostile::madeUpCardsLeaveARealOneLocked()
+{
+    const std::unique_ptr<demo::DemoService> service = freshService();
+    const auto login = [&](const QString& card) {
+        return linesOf(
+            get(*service, u"LogarOperador.php?CartaoOperador="_s + card + u"&Senha="_s + digestOf(u"x"_s), {})
+                .body);
+    };
+    const QString real = u"987.654.321.000"_s;
+    for (int i = 0; i < demo::DemoService::kFreeLoginFailures; ++i)
+        login(real);
+    // Wrong logins of more made-up cards than any table of them would hold.
+    for (qint64 n = 0; n <= 100000; ++n) {
+        const QString digits = QString::number(500000000000LL + n);
+        login(digits.left(3) + u'.' + digits.mid(3, 3) + u'.' + digits.mid(6, 3) + u'.' + digits.mid(9));
+    }
+    // The real card still counts its failures: one more wrong login (if
+    // its lock has run out meanwhile) leaves it locked.
+    const auto locked = [](const QStringList& lines) {
+        return lines.value(1).startsWith(u"Muitas tentativas erradas"_s);
+    };
+    const QStringList first = login(real);
+    const QStringList second = login(real);
+    QVERIFY2(locked(first) || locked(second), qPrintable(first.join(u'|') + u" / "_s + second.join(u'|')));
 }
 
 void TestServerHostile::internalErrorsStayInTheLog()
