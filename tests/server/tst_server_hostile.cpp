@@ -1,9 +1,11 @@
-// The demo server under slow, heavy and hostile clients: slow clients cannot
-// hold the workers, a busy port is refused, a stop is bounded, a packet runs
-// once whenever the server dies, wrong logins lock the card for a while
-// (holding no worker; made-up cards cannot unlock a real one), the log cannot
-// be forged, internal errors stay in the log, and the empty provider's
-// reports are "Ok" answers with no rows.
+// The demo server under slow, heavy and hostile clients: slow clients (a
+// thousand of them, or forty sending bodies) cannot hold the workers, bodies
+// are refused at once, answers under way survive a stop, a busy port is
+// refused, a stop is bounded, a packet runs once whenever the server dies,
+// wrong logins lock the card for a while (holding no worker; made-up cards
+// cannot unlock a real one), the log gives every answer's size and cannot be
+// forged, internal errors stay in the log, and the empty provider's reports
+// are "Ok" answers with no rows.
 
 #include "server/BrFormat.h"
 #include "server/DemoServer.h"
@@ -31,9 +33,14 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -50,12 +57,23 @@ QStringList linesOf(const QByteArray& body)
     return lines;
 }
 
+// An answer read off a raw connection.
+struct RawAnswer {
+    int status = 0;
+    qint64 contentLength = -1;
+    QByteArray body;
+    bool closed = false; // the server closed the connection after it
+};
+
 // A raw loopback connection; closes itself.
 class RawClient {
 public:
-    explicit RawClient(int port)
+    // receiveBuffer: a small one keeps most of a big answer on the server's side.
+    explicit RawClient(int port, int receiveBuffer = 0)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0)
+            ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(quint16(port));
@@ -93,9 +111,120 @@ public:
                 return false;
         }
     }
+    bool readableWithin(int ms)
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        return ::poll(&p, 1, ms) > 0;
+    }
+    // Reads until the server closes the connection, for at most ms.
+    RawAnswer readAnswer(int ms)
+    {
+        QByteArray bytes;
+        RawAnswer answer;
+        QDeadlineTimer deadline(ms);
+        char buffer[65536];
+        while (!deadline.hasExpired()) {
+            if (!readableWithin(int(std::max<qint64>(1, deadline.remainingTime()))))
+                continue;
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0) {
+                answer.closed = true;
+                break;
+            }
+            bytes.append(buffer, n);
+        }
+        const qsizetype end = bytes.indexOf("\r\n\r\n");
+        if (end < 0)
+            return answer;
+        const QList<QByteArray> head = bytes.left(end).split('\n');
+        answer.status = head.value(0).split(' ').value(1).toInt();
+        for (const QByteArray& line : head) {
+            if (line.toLower().startsWith("content-length:"))
+                answer.contentLength = line.mid(15).trimmed().toLongLong();
+        }
+        answer.body = bytes.mid(end + 4);
+        return answer;
+    }
 
 private:
     int m_fd = -1;
+};
+
+// Connections that each send the start of a request, then one byte every
+// interval, and connect again whenever the server closes them; until the
+// object is destroyed, for at most a minute.
+class Drip {
+public:
+    Drip(int port, int count, QByteArray start, std::chrono::milliseconds interval)
+        : m_thread([=, this] { run(port, count, start, interval); })
+    {
+    }
+    ~Drip()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    Drip(const Drip&) = delete;
+    Drip& operator=(const Drip&) = delete;
+
+    // How many connections had sent their start at the last round.
+    int started() const { return m_started; }
+
+private:
+    void run(int port, int count, const QByteArray& start, std::chrono::milliseconds interval)
+    {
+        struct Slot {
+            int fd = -1;
+            bool started = false;
+        };
+        std::vector<Slot> all(std::size_t(count), Slot{});
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!m_stop && std::chrono::steady_clock::now() < end) {
+            int started = 0;
+            for (Slot& slot : all) {
+                if (slot.fd >= 0) {
+                    char buffer[512];
+                    const ssize_t n = ::recv(slot.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                        ::close(slot.fd);
+                        slot.fd = -1;
+                    }
+                }
+                if (slot.fd < 0) {
+                    slot.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                    slot.started = false;
+                    ::connect(slot.fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+                }
+                const QByteArray bytes = slot.started ? QByteArray("x") : start;
+                const ssize_t sent = ::send(slot.fd, bytes.constData(), std::size_t(bytes.size()),
+                                            MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent > 0) {
+                    slot.started = true;
+                    ++started;
+                } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN &&
+                           errno != EINPROGRESS) {
+                    ::close(slot.fd);
+                    slot.fd = -1;
+                }
+            }
+            m_started = started;
+            for (auto waited = std::chrono::milliseconds(0); waited < interval && !m_stop;
+                 waited += std::chrono::milliseconds(10))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (const Slot& slot : all) {
+            if (slot.fd >= 0)
+                ::close(slot.fd);
+        }
+    }
+
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_started = 0;
+    std::thread m_thread;
 };
 
 // The server's executable. Its standard output goes to a file: a pipe that
@@ -182,6 +311,21 @@ qint64 probeAndLogin(int port, bool* answered)
     return timer.elapsed();
 }
 
+// Raises this process's limit of open files to what a test needs, as far as
+// the hard limit allows; false when it cannot.
+bool allowOpenFiles(rlim_t needed)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return false;
+    if (limit.rlim_cur >= needed)
+        return true;
+    if (limit.rlim_max < needed)
+        return false;
+    limit.rlim_cur = limit.rlim_max;
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
 } // namespace
 
 class TestServerHostile : public QObject {
@@ -197,6 +341,12 @@ private slots:
 
     void packetRunsOnceAcrossACrash_data();
     void packetRunsOnceAcrossACrash();
+    void bodiesAreRefusedAtOnce_data();
+    void bodiesAreRefusedAtOnce();
+    void slowBodiesHoldNoWorker();
+    void thousandSlowClientsDelayNoLogin();
+    void answersUnderWayAtStopAreSentWhole();
+    void logGivesTheSizeOfEachAnswer();
 
     void wrongLoginsLockTheCardForAWhile();
     void hammeredCardDelaysNoOtherLogin();
@@ -217,6 +367,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_database;
+    QString m_bigDatabase; // scale 10: answers of several megabytes
     std::unique_ptr<demo::DemoService> m_service;
 };
 
@@ -225,6 +376,13 @@ void TestServerHostile::initTestCase()
     QVERIFY(m_dir.isValid());
     m_database = m_dir.filePath(u"demo.sqlite"_s);
     m_service = freshService();
+    m_bigDatabase = m_dir.filePath(u"big.sqlite"_s);
+    demo::ServiceOptions big;
+    big.databaseFile = m_bigDatabase;
+    big.scale = 10;
+    demo::DemoService build(big);
+    // A thousand slow clients and the test's own connections.
+    QVERIFY2(allowOpenFiles(1500), "the hard limit of open files is below 1500");
 }
 
 std::unique_ptr<demo::DemoService> TestServerHostile::freshService() const
@@ -429,6 +587,161 @@ void TestServerHostile::packetRunsOnceAcrossACrash()
         QVERIFY2(again->at(0).startsWith(u"Compra efetuada"_s), qPrintable(again->at(0)));
     demo::SqlDb db(database);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM transacao WHERE valor = 4321"), salesBefore + 1);
+}
+
+void TestServerHostile::bodiesAreRefusedAtOnce_data()
+{
+    // The scripts take no body: a request that brings one is answered with
+    // an error at once, without waiting for the body.
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("POST of 100 MB") << QByteArray("POST /QarnServer/ HTTP/1.1\r\nHost: x\r\n"
+                                                  "Content-Length: 100000000\r\n\r\nx");
+    QTest::newRow("GET with a body") << QByteArray("GET /QarnServer/ HTTP/1.1\r\nHost: x\r\n"
+                                                   "Content-Length: 10\r\n\r\n");
+    QTest::newRow("GET with a chunked body") << QByteArray("GET /QarnServer/ HTTP/1.1\r\nHost: x\r\n"
+                                                           "Transfer-Encoding: chunked\r\n\r\n");
+    QTest::newRow("PUT") << QByteArray("PUT /QarnServer/a HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n");
+    QTest::newRow("POST expecting 100-continue")
+        << QByteArray("POST /QarnServer/ HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                      "Content-Length: 100000000\r\n\r\n");
+}
+
+void TestServerHostile::bodiesAreRefusedAtOnce()
+{
+    QFETCH(QByteArray, request);
+    ServerProcess server;
+    QVERIFY(server.start(m_database));
+    RawClient client(server.port());
+    QVERIFY(client.send(request));
+    const RawAnswer answer = client.readAnswer(3000);
+    QVERIFY2(answer.status >= 400 && answer.status < 500, qPrintable(QString::number(answer.status)));
+    QVERIFY(answer.closed);
+}
+
+void TestServerHostile::slowBodiesHoldNoWorker()
+{
+    ServerProcess server;
+    QVERIFY(server.start(m_database));
+    // More clients than workers, each sending a byte of a 100 MB body now and then.
+    const Drip bodies(server.port(), demo::DemoServer::kWorkers + 8,
+                      "POST /QarnServer/ HTTP/1.1\r\nHost: x\r\nContent-Length: 100000000\r\n\r\n",
+                      std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    bool answered = false;
+    const qint64 ms = probeAndLogin(server.port(), &answered);
+    QVERIFY(answered);
+    QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+}
+
+void TestServerHostile::thousandSlowClientsDelayNoLogin()
+{
+    ServerProcess server;
+    QVERIFY(server.start(m_database));
+    // A thousand clients that never finish their request head.
+    const Drip heads(server.port(), 1000, "GET /QarnServer/ HTTP/1.1\r\nHost: x\r\n",
+                     std::chrono::milliseconds(250));
+    QDeadlineTimer connected(10000);
+    while (heads.started() < 900 && !connected.hasExpired())
+        QThread::msleep(50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The client's probe has 10 s; the probe and a login take far less.
+    bool answered = false;
+    const qint64 ms = probeAndLogin(server.port(), &answered);
+    QVERIFY(answered);
+    QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+}
+
+void TestServerHostile::answersUnderWayAtStopAreSentWhole()
+{
+    // A statement of several megabytes, to clients with a small receive
+    // buffer: most of it is still on the server's side when the stop comes.
+    const QByteArray request =
+        "GET /QarnServer/GerarRelatorio.php?TserCodigo=0017&Mes=7&Ano=2026&Posteriores=1&PrseCodigo=001"
+        "&PejuCodigoCli=00001 HTTP/1.1\r\nHost: x\r\nConnection: close\r\nCookie: " +
+        cookieFor(u"123.456.789.012"_s, u"123456"_s).toLatin1() + "\r\n\r\n";
+    const auto whole = [](const RawAnswer& answer) {
+        return answer.status == 200 && answer.contentLength > 8 << 20 &&
+               answer.body.size() == answer.contentLength &&
+               answer.body.endsWith(QByteArray("\r\n").repeated(21)); // the last cell, then the empty row
+    };
+    const int readerBuffer = 16 * 1024;
+    const int grace = int(demo::DemoServer::kStopGrace.count());
+
+    // One still being made when the server is told to stop, read by a slow
+    // reader within the grace.
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false, release = false;
+        demo::ServiceOptions options;
+        options.databaseFile = m_bigDatabase;
+        options.whileReading = [&](const QString&) {
+            std::unique_lock lock(mutex);
+            held = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(10), [&] { return release; });
+        };
+        demo::DemoService service(options);
+        demo::DemoServer server(service);
+        const int port = server.bind(0);
+        QVERIFY(port > 0);
+        std::thread serving([&] { server.listen(); });
+        RawClient client(port, readerBuffer);
+        QVERIFY(client.send(request));
+        {
+            std::unique_lock lock(mutex);
+            QVERIFY(changed.wait_for(lock, std::chrono::seconds(10), [&] { return held; }));
+        }
+        std::thread stopping([&] { server.stop(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        {
+            const std::lock_guard lock(mutex);
+            release = true;
+        }
+        changed.notify_all();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const RawAnswer answer = client.readAnswer(grace);
+        stopping.join();
+        serving.join();
+        QVERIFY2(whole(answer), qPrintable(u"status %1, %2 of %3 bytes"_s.arg(answer.status)
+                                               .arg(answer.body.size())
+                                               .arg(answer.contentLength)));
+    }
+
+    // One being sent when the executable gets SIGTERM.
+    ServerProcess server;
+    QVERIFY(server.start(m_bigDatabase));
+    RawClient client(server.port(), readerBuffer);
+    QVERIFY(client.send(request));
+    QVERIFY(client.readableWithin(30000)); // the answer has begun
+    ::kill(pid_t(server.process().processId()), SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const RawAnswer answer = client.readAnswer(grace);
+    QVERIFY2(whole(answer), qPrintable(u"status %1, %2 of %3 bytes"_s.arg(answer.status)
+                                           .arg(answer.body.size())
+                                           .arg(answer.contentLength)));
+    QVERIFY(server.process().waitForFinished(10000));
+    QCOMPARE(server.process().exitCode(), 0);
+    QVERIFY2(server.logText().contains(u"Stopped.\n"_s), qPrintable(server.logText().right(300)));
+}
+
+void TestServerHostile::logGivesTheSizeOfEachAnswer()
+{
+    ServerProcess server;
+    QVERIFY(server.start(m_database));
+    RawClient probe(server.port());
+    QVERIFY(probe.send("GET /QarnServer/ HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    QCOMPARE(probe.readAnswer(5000).body, QByteArray("conectado"));
+    RawClient list(server.port());
+    QVERIFY(list.send("GET /QarnServer/GerarRelatorio.php?RelCodigo=2&PrseCodigo=001&PejuCodigo=00001&Tipo=1"
+                      "&Ordem=1 HTTP/1.1\r\nHost: x\r\nConnection: close\r\nCookie: " +
+                      cookieFor(u"123.456.789.012"_s, u"123456"_s).toLatin1() + "\r\n\r\n"));
+    const RawAnswer answer = list.readAnswer(5000);
+    QVERIFY(answer.body.size() > 10000);
+    const QStringList log = server.log(u"GerarRelatorio.php 200"_s);
+    QVERIFY2(log.contains(u"GET /QarnServer/ 200 9"_s), qPrintable(log.join(u'|')));
+    QVERIFY2(log.contains(u"GET /QarnServer/GerarRelatorio.php 200 "_s + QString::number(answer.body.size())),
+             qPrintable(log.join(u'|')));
 }
 
 void TestServerHostile::wrongLoginsLockTheCardForAWhile()
