@@ -35,7 +35,7 @@ public:
     static constexpr std::chrono::milliseconds kStopGrace{2000};
     // After an answer of at least this many bytes the freed memory goes back
     // to the system.
-    static constexpr std::size_t kTrimAfterBytes = 8 << 20;
+    static constexpr std::size_t kTrimAfterBytes = 64 * 1024;
 
     explicit DemoServer(DemoService& service);
     ~DemoServer();

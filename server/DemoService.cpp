@@ -107,8 +107,14 @@ public:
     }
     ~Lease()
     {
+        // A few connections wait for the next requests; the others, opened
+        // for a burst, are closed with their page caches and mappings.
+        std::unique_ptr<SqlDb> surplus;
         const std::lock_guard lock(service_.poolMutex_);
-        service_.idle_.push_back(std::move(db_));
+        if (service_.idle_.size() < kIdleConnections)
+            service_.idle_.push_back(std::move(db_));
+        else
+            surplus = std::move(db_);
     }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;

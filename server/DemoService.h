@@ -69,6 +69,8 @@ private:
 
     QString databaseFile_;
     std::function<void(const QString&)> whileReading_;
+    // Connections kept open between requests.
+    static constexpr std::size_t kIdleConnections = 4;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<SqlDb>> idle_;
     std::mutex writeMutex_;

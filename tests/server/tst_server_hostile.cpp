@@ -1,11 +1,11 @@
 // The demo server under slow, heavy and hostile clients: slow clients (a
 // thousand of them, or forty sending bodies) cannot hold the workers, bodies
-// are refused at once, answers under way survive a stop, a busy port is
-// refused, a stop is bounded, a packet runs once whenever the server dies,
-// wrong logins lock the card for a while (holding no worker; made-up cards
-// cannot unlock a real one), the log gives every answer's size and cannot be
-// forged, internal errors stay in the log, and the empty provider's reports
-// are "Ok" answers with no rows.
+// are refused at once, answers under way survive a stop, memory goes back
+// once idle, a busy port is refused, a stop is bounded, a packet runs once
+// whenever the server dies, wrong logins lock the card for a while (holding
+// no worker; made-up cards cannot unlock a real one), the log gives every
+// answer's size and cannot be forged, internal errors stay in the log, and
+// the empty provider's reports are "Ok" answers with no rows.
 
 #include "server/BrFormat.h"
 #include "server/DemoServer.h"
@@ -347,6 +347,7 @@ private slots:
     void thousandSlowClientsDelayNoLogin();
     void answersUnderWayAtStopAreSentWhole();
     void logGivesTheSizeOfEachAnswer();
+    void memoryGoesBackOnceIdle();
 
     void wrongLoginsLockTheCardForAWhile();
     void hammeredCardDelaysNoOtherLogin();
@@ -742,6 +743,45 @@ void TestServerHostile::logGivesTheSizeOfEachAnswer()
     QVERIFY2(log.contains(u"GET /QarnServer/ 200 9"_s), qPrintable(log.join(u'|')));
     QVERIFY2(log.contains(u"GET /QarnServer/GerarRelatorio.php 200 "_s + QString::number(answer.body.size())),
              qPrintable(log.join(u'|')));
+}
+
+void TestServerHostile::memoryGoesBackOnceIdle()
+{
+    ServerProcess server;
+    QVERIFY(server.start(m_bigDatabase));
+    const auto status = [&](const QByteArray& name) { // in kB
+        QFile file(u"/proc/%1/status"_s.arg(server.process().processId()));
+        if (!file.open(QIODevice::ReadOnly))
+            return qint64(0);
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith(name))
+                return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong();
+        }
+        return qint64(0);
+    };
+    // Thirty clients at once, each asking for a statement of about 2 MB.
+    const QByteArray request =
+        "GET /QarnServer/GerarRelatorio.php?TserCodigo=0017&Mes=12&Ano=2026&Posteriores=0&PrseCodigo=001"
+        "&PejuCodigoCli=00001 HTTP/1.1\r\nHost: x\r\nConnection: close\r\nCookie: " +
+        cookieFor(u"123.456.789.012"_s, u"123456"_s).toLatin1() + "\r\n\r\n";
+    std::atomic<int> whole = 0;
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 30; ++i) {
+        clients.emplace_back([&] {
+            RawClient client(server.port());
+            if (client.send(request) && client.readAnswer(60000).body.size() > 1 << 20)
+                ++whole;
+        });
+    }
+    for (std::thread& client : clients)
+        client.join();
+    QCOMPARE(whole.load(), 30);
+    // Idle again, it holds well under half of what it took at its peak.
+    QDeadlineTimer idle(5000);
+    while (status("VmRSS:") * 2 >= status("VmHWM:") && !idle.hasExpired())
+        QThread::msleep(100);
+    QVERIFY2(status("VmRSS:") * 2 < status("VmHWM:"),
+             qPrintable(u"%1 kB held of a peak of %2 kB"_s.arg(status("VmRSS:")).arg(status("VmHWM:"))));
 }
 
 void TestServerHostile::wrongLoginsLockTheCardForAWhile()
