@@ -832,14 +832,16 @@ void TestServerHostile::hammeredCardDelaysNoOtherLogin()
 {
     ServerProcess server;
     QVERIFY(server.start(m_database));
-    // Forty clients repeating one card's wrong login, each waiting for its answer.
+    // Forty clients repeating one card's wrong login, each waiting for its
+    // answer, until the other login is done (for at most 20 s).
     std::atomic<bool> stop = false;
     std::vector<std::thread> hammers;
     for (int i = 0; i < 40; ++i) {
         hammers.emplace_back([&] {
             const std::string wrong = "/QarnServer/LogarOperador.php?CartaoOperador=987.654.321.000&Senha=" +
                                       digestOf(u"x"_s).toStdString();
-            for (int n = 0; n < 300 && !stop; ++n) {
+            QDeadlineTimer bound(20000);
+            while (!stop && !bound.hasExpired()) {
                 if (!httpGet(server.port(), wrong))
                     break;
             }
