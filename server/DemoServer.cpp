@@ -3,33 +3,103 @@
 #include "server/Connections.h"
 
 #include <httplib.h>
-#include <malloc.h>
-#include <sys/socket.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstring>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace demo {
 namespace {
 
-constexpr std::size_t kTrimAfterBytes = 8 << 20;
-
-// httplib owns the queue it asks for; the connections outlive it.
-class ConnectionQueue : public httplib::TaskQueue {
+// A request head as the parser's stream: reads come from the head, writes
+// (the answer's status line and headers) are kept.
+class HeadStream : public httplib::Stream {
 public:
-    explicit ConnectionQueue(std::shared_ptr<Connections> connections)
-        : connections_(std::move(connections))
+    HeadStream(const std::string& head, const Peer& peer)
+        : head_(head)
+        , peer_(peer)
     {
-        connections_->start();
     }
-    void enqueue(std::function<void()> serve) override { connections_->enqueue(std::move(serve)); }
-    void shutdown() override { connections_->shutdown(); }
+
+    bool is_readable() const override { return read_ < head_.size(); }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* ptr, size_t size) override
+    {
+        const std::size_t n = std::min(size, head_.size() - read_);
+        std::memcpy(ptr, head_.data() + read_, n);
+        read_ += n;
+        return ssize_t(n);
+    }
+    ssize_t write(const char* ptr, size_t size) override
+    {
+        written_.append(ptr, size);
+        return ssize_t(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = peer_.address;
+        port = peer_.port;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = "127.0.0.1";
+        port = peer_.localPort;
+    }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string& written() { return written_; }
 
 private:
-    std::shared_ptr<Connections> connections_;
+    const std::string& head_;
+    const Peer& peer_;
+    std::size_t read_ = 0;
+    std::string written_;
 };
 
+// The answer being made on this thread: the handlers leave its body and
+// log line here.
+thread_local Answer* current = nullptr;
+
+void setReply(httplib::Response& response, const Reply& reply, bool withBody)
+{
+    response.status = reply.status;
+    response.set_header("Content-Type", "text/plain; charset=windows-1252");
+    response.set_header("Content-Length", std::to_string(reply.body.size()));
+    if (withBody && current)
+        current->body = reply.body; // sent from this one copy
+}
+
+// The scripts are all GET and take no body: any other method, or a request
+// that brings a body, is refused before the body is read.
+std::optional<Reply> refusalOf(const httplib::Request& request)
+{
+    if (request.method != "GET" && request.method != "HEAD")
+        return answer::failure(405, u"Método não aceito: os scripts atendem só GET."_s);
+    const std::string length = request.get_header_value("Content-Length");
+    if (request.has_header("Transfer-Encoding") || (!length.empty() && length != "0"))
+        return answer::failure(413, u"Os scripts não recebem corpo na requisição."_s);
+    return std::nullopt;
+}
+
 } // namespace
+
+// cpp-httplib's parser, router and answer writer, over one request head at a
+// time: the sockets are Connections'.
+class DemoServer::Router : public httplib::Server {
+public:
+    Answer answer(const std::string& head, const Peer& peer)
+    {
+        Answer made;
+        current = &made;
+        HeadStream stream(head, peer);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        current = nullptr;
+        made.head = std::move(stream.written());
+        return made;
+    }
+};
 
 std::string escapedForLog(std::string_view path)
 {
@@ -51,31 +121,48 @@ std::string escapedForLog(std::string_view path)
 
 DemoServer::DemoServer(DemoService& service)
     : service_(service)
-    , http_(std::make_unique<httplib::Server>())
-    , connections_(std::make_shared<Connections>(kWorkers, kRequestDeadline, kStopGrace))
+    , router_(std::make_unique<Router>())
 {
-    http_->new_task_queue = [connections = connections_] { return new ConnectionQueue(connections); };
-    // Address reuse for a restart over connections in TIME_WAIT, but no port
-    // sharing: a second server on a busy port must fail, not split the requests.
-    http_->set_socket_options([this](int socket) {
-        const int yes = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenSocket_ = socket;
+    Connections::Limits limits;
+    limits.workers = kWorkers;
+    limits.backlog = kBacklog;
+    limits.maxConnections = kMaxConnections;
+    limits.requestDeadline = kRequestDeadline;
+    limits.sendIdle = kSendIdle;
+    limits.stopGrace = kStopGrace;
+    limits.trimAfter = kTrimAfterBytes;
+    connections_ = std::make_unique<Connections>(
+        [this](const std::string& head, const Peer& peer) { return answer(head, peer); }, limits);
+
+    router_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        const std::optional<Reply> refusal = refusalOf(request);
+        if (!refusal)
+            return httplib::Server::HandlerResponse::Unhandled;
+        setReply(response, *refusal, true);
+        if (refusal->status == 405)
+            response.set_header("Allow", "GET, HEAD");
+        return httplib::Server::HandlerResponse::Handled;
     });
-    http_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-        Connections::requestRead();
-        return httplib::Server::HandlerResponse::Unhandled;
+    router_->set_expect_100_continue_handler(
+        [](const httplib::Request& request, httplib::Response& response) {
+            const std::optional<Reply> refusal = refusalOf(request);
+            if (!refusal)
+                return 100;
+            setReply(response, *refusal, true);
+            return refusal->status;
+        });
+    router_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        // The path and status only: the query of a login carries the password
+        // digest. The body's size follows once it is sent.
+        // A request too broken to have a method or a path shows "-".
+        const auto shown = [](const std::string& text) {
+            return text.empty() ? std::string("-") : escapedForLog(text);
+        };
+        if (current)
+            current->logLine =
+                shown(request.method) + ' ' + shown(request.path) + ' ' + std::to_string(response.status);
     });
-    http_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        Connections::answerSent();
-        if (!logging_)
-            return;
-        // The path and status only: the query of a login carries the password digest.
-        std::printf("%s %s %d %zu\n", escapedForLog(request.method).c_str(),
-                    escapedForLog(request.path).c_str(), response.status, response.body.size());
-        std::fflush(stdout);
-    });
-    http_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    router_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const std::string& target = request.target;
         const std::size_t question = target.find('?');
         const std::string_view path = std::string_view(target).substr(0, question);
@@ -83,54 +170,35 @@ DemoServer::DemoServer(DemoService& service)
                                            ? std::string_view()
                                            : std::string_view(target).substr(question + 1);
         const std::string cookie = request.get_header_value("Cookie");
-        const Reply reply = service_.handle(path, query, cookie);
-        response.status = reply.status;
-        // Sent from the reply's own bytes, not from a copy; after a large
-        // answer the freed memory goes back to the system.
-        const QByteArray body = reply.body;
-        const std::size_t size = std::size_t(body.size());
-        response.set_content_provider(
-            size, "text/plain; charset=windows-1252",
-            [body, size](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                return sink.write(body.constData() + offset, std::min(length, size - offset));
-            },
-            [size](bool) {
-                if (size >= kTrimAfterBytes)
-                    ::malloc_trim(0);
-            });
+        setReply(response, service_.handle(path, query, cookie), request.method != "HEAD");
     });
 }
 
 DemoServer::~DemoServer() = default;
 
+Answer DemoServer::answer(const std::string& head, const Peer& peer)
+{
+    return router_->answer(head, peer);
+}
+
 void DemoServer::logRequests()
 {
-    logging_ = true;
     connections_->setLogging(true);
 }
 
 int DemoServer::bind(int port)
 {
-    const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1")
-                                : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0)
-        return -1;
-    // The library listens with a short queue; listening again sets the
-    // kernel's queue for connections not yet accepted.
-    if (listenSocket_ >= 0)
-        ::listen(listenSocket_, kBacklog);
-    connections_->setListenPort(bound);
-    return bound;
+    return connections_->bind(port);
 }
 
 bool DemoServer::listen()
 {
-    return http_->listen_after_bind();
+    return connections_->run();
 }
 
 void DemoServer::stop()
 {
-    http_->stop();
+    connections_->stop();
 }
 
 } // namespace demo

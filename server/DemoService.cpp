@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
-#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -107,8 +107,14 @@ public:
     }
     ~Lease()
     {
+        // A few connections wait for the next requests; the others, opened
+        // for a burst, are closed with their page caches and mappings.
+        std::unique_ptr<SqlDb> surplus;
         const std::lock_guard lock(service_.poolMutex_);
-        service_.idle_.push_back(std::move(db_));
+        if (service_.idle_.size() < kIdleConnections)
+            service_.idle_.push_back(std::move(db_));
+        else
+            surplus = std::move(db_);
     }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
@@ -153,36 +159,40 @@ Reply DemoService::serve(const QString& name, std::string_view rawQuery, std::st
     }
 }
 
-std::chrono::milliseconds DemoService::loginDelay(int failures)
-{
-    if (failures < kFreeLoginFailures)
-        return std::chrono::milliseconds(0);
-    const int doublings = std::min(failures - kFreeLoginFailures, 16);
-    return std::min(kMaxLoginDelay, kFirstLoginDelay * (1 << doublings));
-}
-
 Reply DemoService::login(const QString& name, std::string_view rawQuery, std::string_view cookieHeader)
 {
+    // A malformed card number names no card to protect.
     const QString card = br::digitsOnly(Query::parse(rawQuery).value(u"CartaoOperador"_s));
-    int failures = 0;
-    {
-        const std::lock_guard lock(loginMutex_);
-        failures = loginFailures_.value(card);
-    }
-    if (const std::chrono::milliseconds delay = loginDelay(failures); delay.count() > 0) {
-        std::printf("login of card %s delayed %lld ms after %d failures\n", qPrintable(card),
-                    static_cast<long long>(delay.count()), failures);
-        std::fflush(stdout);
-        std::this_thread::sleep_for(delay); // holding no lock: other requests go on
+    const bool counted = card.size() == 12;
+    if (counted) {
+        const std::chrono::milliseconds wait = logins_.locked(card, LoginThrottle::Clock::now());
+        if (wait.count() > 0) {
+            const qint64 seconds = std::max<qint64>(1, (wait.count() + 999) / 1000);
+            return answer::refusal(
+                u"Muitas tentativas erradas com este cartão de operação. Tente novamente em "_s +
+                (seconds == 1 ? u"1 segundo"_s : QString::number(seconds) + u" segundos"_s) + u'.');
+        }
     }
     const Reply reply = serve(name, rawQuery, cookieHeader);
-    const std::lock_guard lock(loginMutex_);
-    if (reply.body.startsWith("Ok"))
-        loginFailures_.remove(card);
-    else if (card.size() == 12) // a malformed card number names no card to protect
-        ++loginFailures_[card];
-    if (loginFailures_.size() > 100000) // cards made up by the thousand: start over
-        loginFailures_.clear();
+    if (reply.body.startsWith("Ok")) {
+        logins_.succeeded(card);
+    } else if (counted) {
+        bool known = false;
+        try {
+            Lease lease(*this);
+            SqlStatement s = lease.db().prepare("SELECT 1 FROM cartao_operacao WHERE caop_numero = ?1");
+            s.bind(1, card);
+            known = s.step();
+        } catch (const SqlError&) {
+            // counted as a made-up card: it is locked all the same
+        }
+        const std::chrono::milliseconds lock = logins_.failed(card, known, LoginThrottle::Clock::now());
+        if (lock.count() > 0) {
+            std::printf("card %s locked for %lld ms after a failed login\n", qPrintable(card),
+                        static_cast<long long>(lock.count()));
+            std::fflush(stdout);
+        }
+    }
     return reply;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "server/Answer.h"
+#include "server/LoginThrottle.h"
 #include "server/Packets.h"
 
-#include <QHash>
 #include <QString>
 
 #include <chrono>
@@ -36,10 +36,11 @@ struct ServiceOptions {
 // transaction, so a long report holds no other request back; the scripts that
 // write (the packets) are served one at a time.
 //
-// Logins are throttled per card: after kFreeLoginFailures failures in a row,
-// every further login of that card is answered only after a delay that
-// doubles with each failure (up to kMaxLoginDelay) and is logged; a right
-// login ends it. The other cards are not slowed.
+// Logins are throttled per card (LoginThrottle): after kFreeLoginFailures
+// failures in a row the card is locked for a while that doubles with each
+// further failure (up to kMaxLoginLock, each lock logged); while locked, its
+// logins are refused at once with the time to wait, without holding a worker.
+// A right login ends the count. The other cards are not slowed.
 class DemoService {
 public:
     explicit DemoService(const ServiceOptions& options); // throws SqlError
@@ -49,11 +50,10 @@ public:
     // it came, still percent-encoded; cookieHeader: the Cookie header's value.
     Reply handle(std::string_view path, std::string_view rawQuery, std::string_view cookieHeader);
 
-    static constexpr int kFreeLoginFailures = 3;
-    static constexpr std::chrono::milliseconds kFirstLoginDelay{250};
-    static constexpr std::chrono::milliseconds kMaxLoginDelay{8000};
-    // The delay before answering a login of a card with that many failures in a row.
-    static std::chrono::milliseconds loginDelay(int failures);
+    static constexpr int kFreeLoginFailures = LoginThrottle::kFreeFailures;
+    static constexpr std::chrono::milliseconds kMaxLoginLock = LoginThrottle::kMaxLock;
+    // How long a card is locked after that many failed logins in a row.
+    static std::chrono::milliseconds loginLock(int failures) { return LoginThrottle::lockAfter(failures); }
 
 private:
     Reply login(const QString& name, std::string_view rawQuery, std::string_view cookieHeader);
@@ -69,11 +69,12 @@ private:
 
     QString databaseFile_;
     std::function<void(const QString&)> whileReading_;
+    // Connections kept open between requests.
+    static constexpr std::size_t kIdleConnections = 4;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<SqlDb>> idle_;
     std::mutex writeMutex_;
-    std::mutex loginMutex_;
-    QHash<QString, int> loginFailures_; // by card digits
+    LoginThrottle logins_; // by card digits
     Packets packets_;
 };
 

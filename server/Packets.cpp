@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -120,6 +124,51 @@ void requireOwnMember(const Context& ctx, const QString& company, const QString&
         throw Refusal{refusal};
 }
 
+// Tests make the server die at a named point of a packet's run, as a crash
+// there would: the environment variable QARN_DEMO_EXIT_AT names the point,
+// and the process ends at once with exit code 3.
+void exitPoint(const char* point)
+{
+    static const QByteArray wanted = qgetenv("QARN_DEMO_EXIT_AT");
+    if (wanted == point) {
+        std::fflush(stdout);
+        std::_Exit(3);
+    }
+}
+
+// A write transaction, taken at once (so no other writer comes between its
+// reads and its writes) and rolled back unless committed.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(SqlDb& db)
+        : db_(db)
+    {
+        db_.exec("BEGIN IMMEDIATE");
+    }
+    ~WriteTransaction()
+    {
+        if (committed_)
+            return;
+        try {
+            db_.exec("ROLLBACK");
+        } catch (const SqlError&) {
+            // a failed statement may have ended the transaction already
+        }
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    void commit()
+    {
+        db_.exec("COMMIT");
+        committed_ = true;
+    }
+
+private:
+    SqlDb& db_;
+    bool committed_ = false;
+};
+
 QString nowText()
 {
     return QDateTime::currentDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s);
@@ -230,8 +279,13 @@ Reply Packets::request(const Context& ctx) const
         return answer::refusal(u"Este servidor não recebe pacotes (pasta de pacotes não configurada)."_s);
     if (br::digitsOnly(ctx.query.value(u"CartaoOperador"_s)) != ctx.op.card)
         return answer::refusal(u"O cartão de operação informado não é o do operador identificado."_s);
+    // The count orders the names; the random part makes the name one no one
+    // can guess, so no holder of the shared FTP account can store a file
+    // under it before the operator does.
     const qint64 next = ctx.db.scalar("SELECT COUNT(*) FROM pacote") + 1;
-    const QString name = u"PCT"_s + ctx.op.card + u'_' + br::zeros(next, 6) + u".sql"_s;
+    const QString unguessable =
+        QString::number(QRandomGenerator::system()->generate64(), 16).toUpper().rightJustified(16, u'0');
+    const QString name = u"PCT"_s + ctx.op.card + u'_' + br::zeros(next, 6) + u'_' + unguessable + u".sql"_s;
     SqlStatement s = ctx.db.prepare("INSERT INTO pacote (nome, caop_numero, criado) VALUES (?1, ?2, ?3)");
     s.bind(1, name).bind(2, ctx.op.card).bind(3, nowText());
     s.step();
@@ -241,6 +295,10 @@ Reply Packets::request(const Context& ctx) const
 Reply Packets::execute(const Context& ctx) const
 {
     const QString name = ctx.query.trimmed(u"nomearquivo"_s);
+    // The check that the packet has not run, its sale or reversal and its
+    // mark as executed are one transaction: whenever the server dies, the
+    // packet has either run and been marked, or neither, and never runs twice.
+    WriteTransaction transaction(ctx.db);
     // Only names this server handed to this operator: nothing else of the
     // folder (or outside it) can be read through the name.
     SqlStatement s =
@@ -255,7 +313,8 @@ Reply Packets::execute(const Context& ctx) const
         return answer::lines({u"O pacote "_s + name + u" não chegou ao servidor; envie-o novamente."_s});
     const QString text = cp1252::decode(file.readAll()).trimmed();
     QString result;
-    ctx.db.exec("SAVEPOINT pacote");
+    // A refused packet leaves no trace of its effect, but is marked all the same.
+    ctx.db.exec("SAVEPOINT efeito");
     try {
         const std::optional<Call> call = parseCall(text);
         if (!call)
@@ -267,19 +326,18 @@ Reply Packets::execute(const Context& ctx) const
             result = reversal(ctx, *call);
         else
             throw Refusal{u"Procedimento desconhecido: "_s + call->procedure + u'.'};
-        ctx.db.exec("RELEASE pacote");
+        ctx.db.exec("RELEASE efeito");
     } catch (const Refusal& refusal) {
-        ctx.db.exec("ROLLBACK TO pacote");
-        ctx.db.exec("RELEASE pacote");
+        ctx.db.exec("ROLLBACK TO efeito");
+        ctx.db.exec("RELEASE efeito");
         result = u"Erro ao executar o pacote "_s + name + u": "_s + refusal.message;
-    } catch (...) {
-        ctx.db.exec("ROLLBACK TO pacote");
-        ctx.db.exec("RELEASE pacote");
-        throw;
     }
     SqlStatement done = ctx.db.prepare("UPDATE pacote SET executado = ?1, resultado = ?2 WHERE nome = ?3");
     done.bind(1, nowText()).bind(2, result).bind(3, name);
     done.step();
+    exitPoint("packet-written");
+    transaction.commit();
+    exitPoint("packet-committed");
     return answer::lines({result});
 }
 

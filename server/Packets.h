@@ -8,7 +8,8 @@
 namespace demo {
 
 // Request packets: SolicitarPacote.php hands the operator a fresh file name
-// ("ok" and the name); the client uploads the packet by FTP into the packet
+// ("ok" and the name, PCT<card>_<count>_<16 random hex digits>.sql, which no
+// one can guess before it is handed out); the client uploads the packet by FTP into the packet
 // folder under that name; ExecutarPacote.php reads it and runs the procedure
 // it calls. Known procedures:
 //   sp_venda_credito  @EdtCacrNumero='0000.0000.0000.0000', @EdtPejuConveniado='00100',

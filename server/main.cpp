@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -20,13 +21,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// How long a stop may take, open connections and answers included.
+// How long a stop may take, open connections and answers included: the
+// answers under way have the server's grace, and a little more to end.
 constexpr std::chrono::seconds kStopBound{3};
 
 struct Arguments {
@@ -100,6 +103,14 @@ int main(int argc, char** argv)
     if (!args.service.packetFolder.isEmpty() && !QDir().mkpath(args.service.packetFolder)) {
         std::fprintf(stderr, "cannot create the packet folder %s\n", qPrintable(args.service.packetFolder));
         return 1;
+    }
+
+    // Every connection holds a descriptor, slow ones too: take as many as the
+    // system allows (the connections themselves are bounded further).
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 65536);
+        setrlimit(RLIMIT_NOFILE, &files);
     }
 
     // The signals are taken by one thread with sigwait; every other thread
