@@ -160,9 +160,16 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
         if (!file.open(QIODevice::ReadOnly))
             throw Exception(u"Cannot open file \""_s + localPath + u"\". "_s + file.errorString());
 
-        data.Listen();
+        // Only the server may connect (RFC 2577, section 8): the data port
+        // listens on the address the server already reaches us at, and a
+        // connection from any other address is turned away.
+        const QString localIp = LocalIp();
+        quint32 localAddress = 0;
+        if (!sockapi::parseDotted(localIp, localAddress) || localAddress == 0)
+            throw ESockError::fromCode(sockerr::kNotConnected);
+        data.Listen(localAddress);
         const quint16 port = data.LocalPort();
-        QString address = LocalIp();
+        QString address = localIp;
         address.replace(u'.', u',');
         const QString portCommand =
             u"PORT "_s + address + u',' + QString::number(port >> 8) + u',' + QString::number(port & 0xFF);
@@ -174,7 +181,7 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
         command(cp1252::encode(QString(u"STOR "_s + name)));
         if (refusal(ReplyCode()) || ReplyCode() > 300)
             refuse();
-        data.Accept();
+        data.Accept(RemoteAddress());
         transfer(data, file);
         // The final reply says whether the server kept the file.
         readReply();

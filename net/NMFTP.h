@@ -21,9 +21,10 @@ public:
 // commands, an active-mode upload and log-out.
 //
 // Connect() reads the greeting, sends USER (and PASS when asked for one) and
-// fires OnConnect. Upload() listens for the data connection, announces it
-// with PORT, sends STOR, accepts the server's connection, sends the file and
-// checks the final reply (226 or 250; anything else is a failure).
+// fires OnConnect. Upload() listens for the data connection on the control
+// connection's local address, announces it with PORT, sends STOR, accepts
+// the server's connection (only from the server's address), sends the file
+// and checks the final reply (226 or 250; anything else is a failure).
 // Disconnect() sends QUIT and closes.
 //
 // A refusal raises FTPException with the server's reply line; a reply that

@@ -415,14 +415,14 @@ void TPowersock::DiscardInput()
     }
 }
 
-void TPowersock::Listen()
+void TPowersock::Listen(quint32 address)
 {
     ensureSocket();
-    if (const int error = sockapi::listenAny(m_handle, 1))
+    if (const int error = sockapi::listenOn(m_handle, address, 1))
         throw ESockError::fromCode(error);
 }
 
-void TPowersock::Accept()
+void TPowersock::Accept(quint32 from)
 {
     if (m_handle == sockapi::kNoHandle)
         throw ESockError::fromCode(sockerr::kNotConnected);
@@ -433,7 +433,12 @@ void TPowersock::Accept()
             throw ESockError(u"Accepting Canceled"_s);
         }
         int error = 0;
-        const sockapi::Handle accepted = sockapi::acceptOne(m_handle, error);
+        quint32 peer = 0;
+        const sockapi::Handle accepted = sockapi::acceptOne(m_handle, error, peer);
+        if (accepted != sockapi::kNoHandle && from != 0 && peer != from) {
+            sockapi::closeHandle(accepted);
+            continue;
+        }
         if (accepted != sockapi::kNoHandle) {
             sockapi::closeHandle(m_handle);
             m_handle = accepted;

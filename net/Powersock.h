@@ -82,11 +82,14 @@ public:
     // now without waiting; a connection the peer has closed stays as it is.
     void DiscardInput();
 
-    // Listens on every local address, on a port the system picks, backlog 1.
-    void Listen();
+    // Listens on `address` (host order; 0: every local address), on a port
+    // the system picks, backlog 1.
+    void Listen(quint32 address = 0);
     // Waits for the incoming connection and continues on it; the listening
-    // socket is closed. Canceled: ESockError "Accepting Canceled".
-    void Accept();
+    // socket is closed. With `from` (host order; 0: any), a connection from
+    // another address is closed at once and the wait goes on, within the
+    // same bound. Canceled: ESockError "Accepting Canceled".
+    void Accept(quint32 from = 0);
     // Local address of the socket (dotted) and its port.
     QString LocalIp() const;
     quint16 LocalPort() const;

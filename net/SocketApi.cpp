@@ -151,9 +151,9 @@ qsizetype receiveSome(Handle h, char* data, qsizetype size)
     }
 }
 
-int listenAny(Handle h, int backlog)
+int listenOn(Handle h, quint32 address, int backlog)
 {
-    const sockaddr_in sa = toSockaddr(INADDR_ANY, 0);
+    const sockaddr_in sa = toSockaddr(address, 0);
     if (::bind(h, reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0)
         return lastError();
     if (::listen(h, backlog) != 0)
@@ -161,12 +161,16 @@ int listenAny(Handle h, int backlog)
     return 0;
 }
 
-Handle acceptOne(Handle h, int& error)
+Handle acceptOne(Handle h, int& error, quint32& peerAddress)
 {
     for (;;) {
-        const int fd = ::accept4(h, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd >= 0)
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        const int fd = ::accept4(h, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd >= 0) {
+            peerAddress = peer.sin_family == AF_INET ? ntohl(peer.sin_addr.s_addr) : 0;
             return fd;
+        }
         if (errno == EINTR)
             continue;
         error = (errno == EAGAIN || errno == EWOULDBLOCK) ? sockerr::kWouldBlock : lastError();

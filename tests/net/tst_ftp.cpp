@@ -298,6 +298,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), descriptors, 3000);
     }
 
+    // A connection to the data port from another address (port stealing,
+    // RFC 2577 section 8) gets nothing; the file goes to the server's own.
+    void dataConnectionOnlyFromTheServer()
+    {
+        ScriptedFtpPeer::Script script;
+        script.intruderAddress = "127.0.0.2";
+        ScriptedFtpPeer peer(script);
+        TNMFTP client;
+        prepare(client, peer);
+        client.Connect();
+        client.Upload(localFile(), u"PCT_7.sql"_s);
+        client.Disconnect();
+        const QList<ScriptedFtpPeer::Intrusion> intrusions = peer.intrusions();
+        QCOMPARE(intrusions.size(), 1);
+        QCOMPARE(intrusions.at(0).received, QByteArray());
+        QVERIFY(intrusions.at(0).closed);
+        QVERIFY(!intrusions.at(0).otherAddressAnswers);
+        QCOMPARE(peer.uploads(), QList<QByteArray>{"exec sp_x\r\n"});
+    }
+
     void longReplyLines()
     {
         ScriptedFtpPeer::Script script;
