@@ -28,13 +28,18 @@ QString TNMFTP::ReplyText() const
     return cp1252::decode(m_reply.firstLine());
 }
 
-void TNMFTP::refuse() const
+void TNMFTP::refuse()
 {
+    // 421: the server closes the control connection after this reply.
+    if (ReplyCode() == 421)
+        dropConnection();
     throw FTPException(ReplyText());
 }
 
 void TNMFTP::dropConnection() noexcept
 {
+    if (!Connected())
+        return;
     try {
         TPowersock::Disconnect();
     } catch (...) {
@@ -83,8 +88,13 @@ void TNMFTP::DoCommand(const QString& text)
 void TNMFTP::Connect()
 {
     ClearCanceled();
-    if (Connected())
-        return;
+    if (Connected()) {
+        // A server that has closed the connection since (an idle time-out,
+        // a 421 nobody asked for) leaves nothing to go on with.
+        if (DiscardInput())
+            return;
+        dropConnection();
+    }
     TPowersock::Connect();
     try {
         readReply(); // the greeting
@@ -153,7 +163,8 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
         return handled;
     };
     try {
-        DiscardInput();
+        if (!DiscardInput())
+            throw ESockError(u"Connection closed by the server"_s);
         TPowersock data; // closed on every way out, listening or connected
         data.TimeOut = TimeOut;
         QFile file(localPath);

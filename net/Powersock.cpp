@@ -400,18 +400,19 @@ QByteArray TPowersock::Transaction(QByteArrayView command)
     return reply;
 }
 
-void TPowersock::DiscardInput()
+bool TPowersock::DiscardInput()
 {
     m_pending.clear();
     if (!m_connected || m_handle == sockapi::kNoHandle)
-        return;
+        return false;
     QByteArray scratch(kBufferSize, Qt::Uninitialized);
     for (;;) {
         int error = 0;
         if (sockapi::waitReadable(m_handle, 0, error) != sockapi::Ready::Yes)
-            return;
-        if (sockapi::receiveSome(m_handle, scratch.data(), scratch.size()) <= 0)
-            return;
+            return true;
+        const qsizetype n = sockapi::receiveSome(m_handle, scratch.data(), scratch.size());
+        if (n <= 0)
+            return n == -sockerr::kWouldBlock;
     }
 }
 

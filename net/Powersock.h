@@ -80,7 +80,9 @@ public:
     QByteArray Transaction(QByteArrayView command);
     // Drops what was received and not yet read, and whatever can be received
     // now without waiting; a connection the peer has closed stays as it is.
-    void DiscardInput();
+    // False when the connection is of no more use: there is none, or the
+    // peer has closed or reset it.
+    bool DiscardInput();
 
     // Listens on `address` (host order; 0: every local address), on a port
     // the system picks, backlog 1.

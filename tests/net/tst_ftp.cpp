@@ -153,6 +153,13 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_s)));
+        QDir().mkpath(m_dir.filePath(u"config"_s));
+    }
+
     void greetingOfSeveralLinesThenTheWholeSequence()
     {
         ScriptedFtpPeer::Script script;
@@ -315,6 +322,49 @@ private slots:
         QCOMPARE(intrusions.at(0).received, QByteArray());
         QVERIFY(intrusions.at(0).closed);
         QVERIFY(!intrusions.at(0).otherAddressAnswers);
+        QCOMPARE(peer.uploads(), QList<QByteArray>{"exec sp_x\r\n"});
+    }
+
+    // A control connection the server has closed, or said it is closing
+    // (421), is not kept: the next upload logs in again.
+    void deadControlConnectionLogsInAgain_data()
+    {
+        QTest::addColumn<QByteArray>("storReply");
+        QTest::addColumn<QByteArray>("replyWithoutData"); // in place of the data connection
+        QTest::addColumn<bool>("closedAtOnce");           // by the client, on the reply itself
+        QTest::newRow("421 to STOR") << QByteArray("421 Service not available, closing control connection.")
+                                     << QByteArray() << true;
+        QTest::newRow("closed after an ordinary refusal")
+            << QByteArray("553 Could not create file.") << QByteArray() << false;
+    }
+    void deadControlConnectionLogsInAgain()
+    {
+        QFETCH(QByteArray, storReply);
+        QFETCH(QByteArray, replyWithoutData);
+        ScriptedFtpPeer::Script first;
+        first.replies.insert("STOR", storReply + "\r\n");
+        first.connectBack = false;
+        if (!replyWithoutData.isEmpty())
+            first.replyWithoutData = replyWithoutData + "\r\n";
+        first.closeAfter = "STOR";
+        ScriptedFtpPeer peer({first, ScriptedFtpPeer::Script{}});
+        settings::iniFile().write(u"Servidor"_s, u"Host"_s, u"127.0.0.1:8080"_s);
+        settings::iniFile().write(u"Servidor"_s, u"PortaFtp"_s, QString::number(peer.port()));
+        FtpUploader uploader;
+        uploader.NMFTP1.TimeOut = 1500;
+        const QString file = localFile();
+
+        const QByteArray refusal = replyWithoutData.isEmpty() ? storReply : replyWithoutData;
+        QCOMPARE(raised<FTPException>([&] { uploader.UploadFile(file, u"PCT_8.sql"_s); }),
+                 QString::fromLatin1(refusal));
+        QTEST(!uploader.NMFTP1.Connected(), "closedAtOnce");
+        QTRY_COMPARE_WITH_TIMEOUT(peer.finishedConnections(), 1, 3000);
+        bool uploaded = false;
+        QCOMPARE(raised<Exception>([&] { uploaded = uploader.UploadFile(file, u"PCT_9.sql"_s); }),
+                 u"(none)"_s);
+        QVERIFY(uploaded);
+        QCOMPARE(peer.connections(), 2);
+        QCOMPARE(peer.commands().count("USER hqbhumhullc"), 2);
         QCOMPARE(peer.uploads(), QList<QByteArray>{"exec sp_x\r\n"});
     }
 
