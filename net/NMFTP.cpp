@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <exception>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -192,8 +194,31 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
         command(cp1252::encode(QString(u"STOR "_s + name)));
         if (refusal(ReplyCode()) || ReplyCode() > 300)
             refuse();
-        data.Accept(RemoteAddress());
-        transfer(data, file);
+        // A reply while the server has not connected (425, 421) means it
+        // will not connect any more: it ends the wait and is the error.
+        if (!data.Accept(RemoteAddress(), this)) {
+            readReply();
+            refuse();
+        }
+        std::exception_ptr dataError;
+        try {
+            transfer(data, file);
+        } catch (const EAbortError&) {
+            throw; // timed out or canceled: no reply to wait for
+        } catch (const ESockError&) {
+            dataError = std::current_exception();
+        }
+        if (dataError) {
+            // The server broke the data connection off; its reply says why.
+            try {
+                readReply();
+            } catch (const ESockError&) {
+                std::rethrow_exception(dataError);
+            }
+            if (refusal(ReplyCode()))
+                refuse();
+            std::rethrow_exception(dataError);
+        }
         // The final reply says whether the server kept the file.
         readReply();
         if (ReplyCode() != 226 && ReplyCode() != 250)

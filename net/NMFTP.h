@@ -24,7 +24,10 @@ public:
 // fires OnConnect. Upload() listens for the data connection on the control
 // connection's local address, announces it with PORT, sends STOR, accepts
 // the server's connection (only from the server's address), sends the file
-// and checks the final reply (226 or 250; anything else is a failure).
+// and checks the final reply (226 or 250; anything else is a failure). A
+// reply that comes instead of the data connection (425, 421) ends the wait
+// and is the failure; so is the reply after the server broke the data
+// connection off.
 // Disconnect() sends QUIT and closes.
 //
 // A refusal raises FTPException with the server's reply line; a reply that

@@ -423,32 +423,49 @@ void TPowersock::Listen(quint32 address)
         throw ESockError::fromCode(error);
 }
 
-void TPowersock::Accept(quint32 from)
+bool TPowersock::Accept(quint32 from, const TPowersock* watch)
 {
     if (m_handle == sockapi::kNoHandle)
         throw ESockError::fromCode(sockerr::kNotConnected);
+    const bool watching = watch != nullptr && watch->m_handle != sockapi::kNoHandle;
     TimerScope timer(*this);
     for (;;) {
-        if (!waitReady(false)) {
+        if (watching && !watch->m_pending.isEmpty())
+            return false;
+        if (timerFired() || m_canceled) {
             m_canceled = false;
             throw ESockError(u"Accepting Canceled"_s);
         }
         int error = 0;
+        bool watched = false;
+        const int slice = pollSliceMs();
+        const sockapi::Ready ready =
+            watching ? sockapi::waitReadableEither(m_handle, watch->m_handle, slice, error, watched)
+                     : sockapi::waitReadable(m_handle, slice, error);
+        if (ready == sockapi::Ready::Failed)
+            throw ESockError::fromCode(error);
+        if (ready == sockapi::Ready::No) {
+            net::pumpEvents();
+            continue;
+        }
+        if (watched)
+            return false;
         quint32 peer = 0;
         const sockapi::Handle accepted = sockapi::acceptOne(m_handle, error, peer);
-        if (accepted != sockapi::kNoHandle && from != 0 && peer != from) {
+        if (accepted == sockapi::kNoHandle) {
+            if (error != sockerr::kWouldBlock)
+                throw ESockError::fromCode(error);
+            continue;
+        }
+        if (from != 0 && peer != from) {
             sockapi::closeHandle(accepted);
             continue;
         }
-        if (accepted != sockapi::kNoHandle) {
-            sockapi::closeHandle(m_handle);
-            m_handle = accepted;
-            m_connected = true;
-            m_pending.clear();
-            return;
-        }
-        if (error != sockerr::kWouldBlock)
-            throw ESockError::fromCode(error);
+        sockapi::closeHandle(m_handle);
+        m_handle = accepted;
+        m_connected = true;
+        m_pending.clear();
+        return true;
     }
 }
 

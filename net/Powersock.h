@@ -88,10 +88,13 @@ public:
     // the system picks, backlog 1.
     void Listen(quint32 address = 0);
     // Waits for the incoming connection and continues on it; the listening
-    // socket is closed. With `from` (host order; 0: any), a connection from
-    // another address is closed at once and the wait goes on, within the
-    // same bound. Canceled: ESockError "Accepting Canceled".
-    void Accept(quint32 from = 0);
+    // socket is closed; true then. With `from` (host order; 0: any), a
+    // connection from another address is closed at once and the wait goes
+    // on, within the same bound. With `watch`, the wait also ends when that
+    // connection has something to read (or has been closed): false then,
+    // with the listening socket kept. Canceled: ESockError "Accepting
+    // Canceled".
+    bool Accept(quint32 from = 0, const TPowersock* watch = nullptr);
     // Local address of the socket (dotted) and its port.
     QString LocalIp() const;
     quint16 LocalPort() const;

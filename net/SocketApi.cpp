@@ -123,6 +123,24 @@ Ready waitWritable(Handle h, int timeoutMs, int& error)
     return waitFor(h, POLLOUT, timeoutMs, error);
 }
 
+Ready waitReadableEither(Handle first, Handle other, int timeoutMs, int& error, bool& second)
+{
+    pollfd p[2] = {{first, POLLIN, 0}, {other, POLLIN, 0}};
+    for (;;) {
+        const int n = ::poll(p, 2, timeoutMs < 0 ? -1 : timeoutMs);
+        if (n > 0) {
+            second = p[0].revents == 0;
+            return Ready::Yes;
+        }
+        if (n == 0)
+            return Ready::No;
+        if (errno != EINTR) {
+            error = lastError();
+            return Ready::Failed;
+        }
+    }
+}
+
 qsizetype sendSome(Handle h, const char* data, qsizetype size)
 {
     for (;;) {

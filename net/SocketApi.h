@@ -31,6 +31,9 @@ enum class Ready { Yes, No, Failed };
 // readable (or closed) or writable.
 Ready waitReadable(Handle h, int timeoutMs, int& error);
 Ready waitWritable(Handle h, int timeoutMs, int& error);
+// waitReadable for two sockets at once; `second` tells whether the second
+// one is readable (when the first one is not).
+Ready waitReadableEither(Handle first, Handle other, int timeoutMs, int& error, bool& second);
 
 // Bytes moved (> 0), 0 for a connection the peer has closed (receive only),
 // or minus the error code; -sockerr::kWouldBlock when nothing can move now.

@@ -218,6 +218,14 @@ private slots:
             << QByteArray("final") << QByteArray("426 Connection closed; transfer aborted.") << true;
         QTest::newRow("final reply 552")
             << QByteArray("final") << QByteArray("552 Exceeded storage allocation.") << true;
+        // While the client waits for the data connection.
+        QTest::newRow("425 after the 150")
+            << QByteArray("data wait") << QByteArray("425 Can't open data connection.") << true;
+        QTest::newRow("425 with the 150")
+            << QByteArray("with 150") << QByteArray("425 Can't open data connection.") << true;
+        // The server resets the data connection in the middle of the file.
+        QTest::newRow("data connection reset, then 426")
+            << QByteArray("reset") << QByteArray("426 Connection closed; transfer aborted.") << true;
     }
     void refusals()
     {
@@ -227,10 +235,20 @@ private slots:
         ScriptedFtpPeer::Script script;
         if (verb == "greeting")
             script.greeting = reply + "\r\n";
-        else if (verb == "final")
+        else if (verb == "final" || verb == "reset")
             script.finalReply = reply + "\r\n";
+        else if (verb == "data wait")
+            script.replyWithoutData = reply + "\r\n";
+        else if (verb == "with 150")
+            script.replies.insert("STOR", script.replies.value("STOR") + reply + "\r\n");
         else
             script.replies.insert(verb, reply + "\r\n");
+        script.connectBack = verb != "data wait" && verb != "with 150";
+        // Far more than the socket buffers hold: the reset comes while the
+        // client is still sending.
+        script.resetAfter = verb == "reset" ? 64 * 1024 : -1;
+        const QString file =
+            localFile(verb == "reset" ? QByteArray(16 * 1024 * 1024, 'x') : QByteArray("exec sp_x\r\n"));
         ScriptedFtpPeer peer(script);
         TNMFTP client;
         prepare(client, peer);
@@ -241,7 +259,7 @@ private slots:
 
         const QString message = raised<FTPException>([&] {
             client.Connect();
-            client.Upload(localFile(), u"PCT_3.sql"_s);
+            client.Upload(file, u"PCT_3.sql"_s);
         });
         QCOMPARE(message, QString::fromLatin1(reply));
         QVERIFY(!uploaded);
@@ -251,7 +269,7 @@ private slots:
         QCOMPARE(client.Connected(), duringUpload);
         if (duringUpload) {
             const qsizetype before = peer.commands().size();
-            QCOMPARE(raised<FTPException>([&] { client.Upload(localFile(), u"PCT_4.sql"_s); }),
+            QCOMPARE(raised<FTPException>([&] { client.Upload(file, u"PCT_4.sql"_s); }),
                      QString::fromLatin1(reply));
             QCOMPARE(peer.connections(), 1);
             QCOMPARE(peer.commands().mid(before, 1).value(0).left(4), QByteArray("PORT"));
@@ -263,24 +281,32 @@ private slots:
         QTest::addColumn<QByteArray>("silentOn");
         QTest::addColumn<bool>("connectBack");
         QTest::addColumn<QByteArray>("finalReply");
+        QTest::addColumn<QByteArray>("closeAfter");
         QTest::addColumn<QString>("message");
-        QTest::newRow("never connects back")
-            << QByteArray() << false << QByteArray("226 Done.\r\n") << u"Accepting Canceled"_s;
-        QTest::newRow("silent after USER")
-            << QByteArray("USER") << true << QByteArray("226 Done.\r\n") << u"Socket readln aborted"_s;
-        QTest::newRow("silent after PORT")
-            << QByteArray("PORT") << true << QByteArray("226 Done.\r\n") << u"Socket readln aborted"_s;
-        QTest::newRow("no final reply") << QByteArray() << true << QByteArray() << u"Socket readln aborted"_s;
+        QTest::newRow("never connects back") << QByteArray() << false << QByteArray("226 Done.\r\n")
+                                             << QByteArray() << u"Accepting Canceled"_s;
+        QTest::newRow("silent after USER") << QByteArray("USER") << true << QByteArray("226 Done.\r\n")
+                                           << QByteArray() << u"Socket readln aborted"_s;
+        QTest::newRow("silent after PORT") << QByteArray("PORT") << true << QByteArray("226 Done.\r\n")
+                                           << QByteArray() << u"Socket readln aborted"_s;
+        QTest::newRow("no final reply")
+            << QByteArray() << true << QByteArray() << QByteArray() << u"Socket readln aborted"_s;
+        // Ends at once, not when the wait for the data connection runs out.
+        QTest::newRow("control connection closed instead of connecting back")
+            << QByteArray() << false << QByteArray() << QByteArray("STOR")
+            << u"Connection closed by the server"_s;
     }
     void waitsEndWithinTheTimeOut()
     {
         QFETCH(QByteArray, silentOn);
         QFETCH(bool, connectBack);
         QFETCH(QByteArray, finalReply);
+        QFETCH(QByteArray, closeAfter);
         ScriptedFtpPeer::Script script;
         script.silentOn = silentOn;
         script.connectBack = connectBack;
         script.finalReply = finalReply;
+        script.closeAfter = closeAfter;
         ScriptedFtpPeer peer(script);
         const QString file = localFile();
         const int descriptors = openDescriptors();
@@ -334,6 +360,8 @@ private slots:
         QTest::addColumn<bool>("closedAtOnce");           // by the client, on the reply itself
         QTest::newRow("421 to STOR") << QByteArray("421 Service not available, closing control connection.")
                                      << QByteArray() << true;
+        QTest::newRow("421 while the data connection is awaited")
+            << QByteArray("150 Opening data connection.") << QByteArray("421 Idle time-out.") << true;
         QTest::newRow("closed after an ordinary refusal")
             << QByteArray("553 Could not create file.") << QByteArray() << false;
     }
