@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <exception>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -28,13 +30,18 @@ QString TNMFTP::ReplyText() const
     return cp1252::decode(m_reply.firstLine());
 }
 
-void TNMFTP::refuse() const
+void TNMFTP::refuse()
 {
+    // 421: the server closes the control connection after this reply.
+    if (ReplyCode() == 421)
+        dropConnection();
     throw FTPException(ReplyText());
 }
 
 void TNMFTP::dropConnection() noexcept
 {
+    if (!Connected())
+        return;
     try {
         TPowersock::Disconnect();
     } catch (...) {
@@ -83,8 +90,13 @@ void TNMFTP::DoCommand(const QString& text)
 void TNMFTP::Connect()
 {
     ClearCanceled();
-    if (Connected())
-        return;
+    if (Connected()) {
+        // A server that has closed the connection since (an idle time-out,
+        // a 421 nobody asked for) leaves nothing to go on with.
+        if (DiscardInput())
+            return;
+        dropConnection();
+    }
     TPowersock::Connect();
     try {
         readReply(); // the greeting
@@ -153,16 +165,24 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
         return handled;
     };
     try {
-        DiscardInput();
+        if (!DiscardInput())
+            throw ESockError(u"Connection closed by the server"_s);
         TPowersock data; // closed on every way out, listening or connected
         data.TimeOut = TimeOut;
         QFile file(localPath);
         if (!file.open(QIODevice::ReadOnly))
             throw Exception(u"Cannot open file \""_s + localPath + u"\". "_s + file.errorString());
 
-        data.Listen();
+        // Only the server may connect (RFC 2577, section 8): the data port
+        // listens on the address the server already reaches us at, and a
+        // connection from any other address is turned away.
+        const QString localIp = LocalIp();
+        quint32 localAddress = 0;
+        if (!sockapi::parseDotted(localIp, localAddress) || localAddress == 0)
+            throw ESockError::fromCode(sockerr::kNotConnected);
+        data.Listen(localAddress);
         const quint16 port = data.LocalPort();
-        QString address = LocalIp();
+        QString address = localIp;
         address.replace(u'.', u',');
         const QString portCommand =
             u"PORT "_s + address + u',' + QString::number(port >> 8) + u',' + QString::number(port & 0xFF);
@@ -174,8 +194,31 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
         command(cp1252::encode(QString(u"STOR "_s + name)));
         if (refusal(ReplyCode()) || ReplyCode() > 300)
             refuse();
-        data.Accept();
-        transfer(data, file);
+        // A reply while the server has not connected (425, 421) means it
+        // will not connect any more: it ends the wait and is the error.
+        if (!data.Accept(RemoteAddress(), this)) {
+            readReply();
+            refuse();
+        }
+        std::exception_ptr dataError;
+        try {
+            transfer(data, file);
+        } catch (const EAbortError&) {
+            throw; // timed out or canceled: no reply to wait for
+        } catch (const ESockError&) {
+            dataError = std::current_exception();
+        }
+        if (dataError) {
+            // The server broke the data connection off; its reply says why.
+            try {
+                readReply();
+            } catch (const ESockError&) {
+                std::rethrow_exception(dataError);
+            }
+            if (refusal(ReplyCode()))
+                refuse();
+            std::rethrow_exception(dataError);
+        }
         // The final reply says whether the server kept the file.
         readReply();
         if (ReplyCode() != 226 && ReplyCode() != 250)

@@ -21,9 +21,13 @@ public:
 // commands, an active-mode upload and log-out.
 //
 // Connect() reads the greeting, sends USER (and PASS when asked for one) and
-// fires OnConnect. Upload() listens for the data connection, announces it
-// with PORT, sends STOR, accepts the server's connection, sends the file and
-// checks the final reply (226 or 250; anything else is a failure).
+// fires OnConnect. Upload() listens for the data connection on the control
+// connection's local address, announces it with PORT, sends STOR, accepts
+// the server's connection (only from the server's address), sends the file
+// and checks the final reply (226 or 250; anything else is a failure). A
+// reply that comes instead of the data connection (425, 421) ends the wait
+// and is the failure; so is the reply after the server broke the data
+// connection off.
 // Disconnect() sends QUIT and closes.
 //
 // A refusal raises FTPException with the server's reply line; a reply that
@@ -32,7 +36,9 @@ public:
 // on the data connection included. After a refusal the control connection
 // stays open and the next Upload() uses it; after a socket failure or a wait
 // that ran out it is closed, since a late reply could no longer be told from
-// the next one.
+// the next one. After 421 (the server is closing the control connection,
+// RFC 959) it is closed too, and Connect() finds one that the server has
+// closed since and logs in afresh.
 class TNMFTP : public TPowersock {
 public:
     // Operation kinds given to OnSuccess.
@@ -53,8 +59,10 @@ public:
     std::function<void()> OnTransactionStart;     // the data connection is there
     std::function<void()> OnTransactionStop;      // the file's bytes are sent
 
-    // Logs in; does nothing when connected. A refused log-in fires
-    // OnConnectionFailed; any failure leaves the connection closed.
+    // Logs in; does nothing when connected, unless the server has closed the
+    // connection since: then it is closed here too and the log-in starts
+    // afresh. A refused log-in fires OnConnectionFailed; any failure leaves
+    // the connection closed.
     void Connect();
     // Stores the local file as `remoteName` (empty: the local file's name).
     void Upload(const QString& localPath, const QString& remoteName);
@@ -72,7 +80,8 @@ private:
     // Writes the command line and reads the whole reply.
     void command(const QByteArray& line);
     void readReply();
-    [[noreturn]] void refuse() const;
+    // Raises the reply as FTPException; after 421 the connection is closed.
+    [[noreturn]] void refuse();
     // Closes the control connection without a word to the server.
     void dropConnection() noexcept;
     void transfer(TPowersock& data, QFile& file);

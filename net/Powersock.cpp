@@ -400,49 +400,72 @@ QByteArray TPowersock::Transaction(QByteArrayView command)
     return reply;
 }
 
-void TPowersock::DiscardInput()
+bool TPowersock::DiscardInput()
 {
     m_pending.clear();
     if (!m_connected || m_handle == sockapi::kNoHandle)
-        return;
+        return false;
     QByteArray scratch(kBufferSize, Qt::Uninitialized);
     for (;;) {
         int error = 0;
         if (sockapi::waitReadable(m_handle, 0, error) != sockapi::Ready::Yes)
-            return;
-        if (sockapi::receiveSome(m_handle, scratch.data(), scratch.size()) <= 0)
-            return;
+            return true;
+        const qsizetype n = sockapi::receiveSome(m_handle, scratch.data(), scratch.size());
+        if (n <= 0)
+            return n == -sockerr::kWouldBlock;
     }
 }
 
-void TPowersock::Listen()
+void TPowersock::Listen(quint32 address)
 {
     ensureSocket();
-    if (const int error = sockapi::listenAny(m_handle, 1))
+    if (const int error = sockapi::listenOn(m_handle, address, 1))
         throw ESockError::fromCode(error);
 }
 
-void TPowersock::Accept()
+bool TPowersock::Accept(quint32 from, const TPowersock* watch)
 {
     if (m_handle == sockapi::kNoHandle)
         throw ESockError::fromCode(sockerr::kNotConnected);
+    const bool watching = watch != nullptr && watch->m_handle != sockapi::kNoHandle;
     TimerScope timer(*this);
     for (;;) {
-        if (!waitReady(false)) {
+        if (watching && !watch->m_pending.isEmpty())
+            return false;
+        if (timerFired() || m_canceled) {
             m_canceled = false;
             throw ESockError(u"Accepting Canceled"_s);
         }
         int error = 0;
-        const sockapi::Handle accepted = sockapi::acceptOne(m_handle, error);
-        if (accepted != sockapi::kNoHandle) {
-            sockapi::closeHandle(m_handle);
-            m_handle = accepted;
-            m_connected = true;
-            m_pending.clear();
-            return;
-        }
-        if (error != sockerr::kWouldBlock)
+        bool watched = false;
+        const int slice = pollSliceMs();
+        const sockapi::Ready ready =
+            watching ? sockapi::waitReadableEither(m_handle, watch->m_handle, slice, error, watched)
+                     : sockapi::waitReadable(m_handle, slice, error);
+        if (ready == sockapi::Ready::Failed)
             throw ESockError::fromCode(error);
+        if (ready == sockapi::Ready::No) {
+            net::pumpEvents();
+            continue;
+        }
+        if (watched)
+            return false;
+        quint32 peer = 0;
+        const sockapi::Handle accepted = sockapi::acceptOne(m_handle, error, peer);
+        if (accepted == sockapi::kNoHandle) {
+            if (error != sockerr::kWouldBlock)
+                throw ESockError::fromCode(error);
+            continue;
+        }
+        if (from != 0 && peer != from) {
+            sockapi::closeHandle(accepted);
+            continue;
+        }
+        sockapi::closeHandle(m_handle);
+        m_handle = accepted;
+        m_connected = true;
+        m_pending.clear();
+        return true;
     }
 }
 

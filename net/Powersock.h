@@ -80,13 +80,21 @@ public:
     QByteArray Transaction(QByteArrayView command);
     // Drops what was received and not yet read, and whatever can be received
     // now without waiting; a connection the peer has closed stays as it is.
-    void DiscardInput();
+    // False when the connection is of no more use: there is none, or the
+    // peer has closed or reset it.
+    bool DiscardInput();
 
-    // Listens on every local address, on a port the system picks, backlog 1.
-    void Listen();
+    // Listens on `address` (host order; 0: every local address), on a port
+    // the system picks, backlog 1.
+    void Listen(quint32 address = 0);
     // Waits for the incoming connection and continues on it; the listening
-    // socket is closed. Canceled: ESockError "Accepting Canceled".
-    void Accept();
+    // socket is closed; true then. With `from` (host order; 0: any), a
+    // connection from another address is closed at once and the wait goes
+    // on, within the same bound. With `watch`, the wait also ends when that
+    // connection has something to read (or has been closed): false then,
+    // with the listening socket kept. Canceled: ESockError "Accepting
+    // Canceled".
+    bool Accept(quint32 from = 0, const TPowersock* watch = nullptr);
     // Local address of the socket (dotted) and its port.
     QString LocalIp() const;
     quint16 LocalPort() const;

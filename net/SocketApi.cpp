@@ -123,6 +123,24 @@ Ready waitWritable(Handle h, int timeoutMs, int& error)
     return waitFor(h, POLLOUT, timeoutMs, error);
 }
 
+Ready waitReadableEither(Handle first, Handle other, int timeoutMs, int& error, bool& second)
+{
+    pollfd p[2] = {{first, POLLIN, 0}, {other, POLLIN, 0}};
+    for (;;) {
+        const int n = ::poll(p, 2, timeoutMs < 0 ? -1 : timeoutMs);
+        if (n > 0) {
+            second = p[0].revents == 0;
+            return Ready::Yes;
+        }
+        if (n == 0)
+            return Ready::No;
+        if (errno != EINTR) {
+            error = lastError();
+            return Ready::Failed;
+        }
+    }
+}
+
 qsizetype sendSome(Handle h, const char* data, qsizetype size)
 {
     for (;;) {
@@ -151,9 +169,9 @@ qsizetype receiveSome(Handle h, char* data, qsizetype size)
     }
 }
 
-int listenAny(Handle h, int backlog)
+int listenOn(Handle h, quint32 address, int backlog)
 {
-    const sockaddr_in sa = toSockaddr(INADDR_ANY, 0);
+    const sockaddr_in sa = toSockaddr(address, 0);
     if (::bind(h, reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0)
         return lastError();
     if (::listen(h, backlog) != 0)
@@ -161,12 +179,16 @@ int listenAny(Handle h, int backlog)
     return 0;
 }
 
-Handle acceptOne(Handle h, int& error)
+Handle acceptOne(Handle h, int& error, quint32& peerAddress)
 {
     for (;;) {
-        const int fd = ::accept4(h, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd >= 0)
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        const int fd = ::accept4(h, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd >= 0) {
+            peerAddress = peer.sin_family == AF_INET ? ntohl(peer.sin_addr.s_addr) : 0;
             return fd;
+        }
         if (errno == EINTR)
             continue;
         error = (errno == EAGAIN || errno == EWOULDBLOCK) ? sockerr::kWouldBlock : lastError();

@@ -31,6 +31,9 @@ enum class Ready { Yes, No, Failed };
 // readable (or closed) or writable.
 Ready waitReadable(Handle h, int timeoutMs, int& error);
 Ready waitWritable(Handle h, int timeoutMs, int& error);
+// waitReadable for two sockets at once; `second` tells whether the second
+// one is readable (when the first one is not).
+Ready waitReadableEither(Handle first, Handle other, int timeoutMs, int& error, bool& second);
 
 // Bytes moved (> 0), 0 for a connection the peer has closed (receive only),
 // or minus the error code; -sockerr::kWouldBlock when nothing can move now.
@@ -38,10 +41,12 @@ Ready waitWritable(Handle h, int timeoutMs, int& error);
 qsizetype sendSome(Handle h, const char* data, qsizetype size);
 qsizetype receiveSome(Handle h, char* data, qsizetype size);
 
-// Binds to every local address on a port the system picks and listens.
-int listenAny(Handle h, int backlog);
-// An accepted connection (non-blocking), kNoHandle with `error` when none.
-Handle acceptOne(Handle h, int& error);
+// Binds to `address` (host order; 0: every local address) on a port the
+// system picks and listens.
+int listenOn(Handle h, quint32 address, int backlog);
+// An accepted connection (non-blocking) and the address it comes from (host
+// order), kNoHandle with `error` when none.
+Handle acceptOne(Handle h, int& error, quint32& peerAddress);
 // Local address (host order) and port of a bound or connected socket.
 int localAddress(Handle h, quint32& address, quint16& port);
 

@@ -153,6 +153,13 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_s)));
+        QDir().mkpath(m_dir.filePath(u"config"_s));
+    }
+
     void greetingOfSeveralLinesThenTheWholeSequence()
     {
         ScriptedFtpPeer::Script script;
@@ -211,6 +218,14 @@ private slots:
             << QByteArray("final") << QByteArray("426 Connection closed; transfer aborted.") << true;
         QTest::newRow("final reply 552")
             << QByteArray("final") << QByteArray("552 Exceeded storage allocation.") << true;
+        // While the client waits for the data connection.
+        QTest::newRow("425 after the 150")
+            << QByteArray("data wait") << QByteArray("425 Can't open data connection.") << true;
+        QTest::newRow("425 with the 150")
+            << QByteArray("with 150") << QByteArray("425 Can't open data connection.") << true;
+        // The server resets the data connection in the middle of the file.
+        QTest::newRow("data connection reset, then 426")
+            << QByteArray("reset") << QByteArray("426 Connection closed; transfer aborted.") << true;
     }
     void refusals()
     {
@@ -220,10 +235,20 @@ private slots:
         ScriptedFtpPeer::Script script;
         if (verb == "greeting")
             script.greeting = reply + "\r\n";
-        else if (verb == "final")
+        else if (verb == "final" || verb == "reset")
             script.finalReply = reply + "\r\n";
+        else if (verb == "data wait")
+            script.replyWithoutData = reply + "\r\n";
+        else if (verb == "with 150")
+            script.replies.insert("STOR", script.replies.value("STOR") + reply + "\r\n");
         else
             script.replies.insert(verb, reply + "\r\n");
+        script.connectBack = verb != "data wait" && verb != "with 150";
+        // Far more than the socket buffers hold: the reset comes while the
+        // client is still sending.
+        script.resetAfter = verb == "reset" ? 64 * 1024 : -1;
+        const QString file =
+            localFile(verb == "reset" ? QByteArray(16 * 1024 * 1024, 'x') : QByteArray("exec sp_x\r\n"));
         ScriptedFtpPeer peer(script);
         TNMFTP client;
         prepare(client, peer);
@@ -234,7 +259,7 @@ private slots:
 
         const QString message = raised<FTPException>([&] {
             client.Connect();
-            client.Upload(localFile(), u"PCT_3.sql"_s);
+            client.Upload(file, u"PCT_3.sql"_s);
         });
         QCOMPARE(message, QString::fromLatin1(reply));
         QVERIFY(!uploaded);
@@ -244,7 +269,7 @@ private slots:
         QCOMPARE(client.Connected(), duringUpload);
         if (duringUpload) {
             const qsizetype before = peer.commands().size();
-            QCOMPARE(raised<FTPException>([&] { client.Upload(localFile(), u"PCT_4.sql"_s); }),
+            QCOMPARE(raised<FTPException>([&] { client.Upload(file, u"PCT_4.sql"_s); }),
                      QString::fromLatin1(reply));
             QCOMPARE(peer.connections(), 1);
             QCOMPARE(peer.commands().mid(before, 1).value(0).left(4), QByteArray("PORT"));
@@ -256,24 +281,32 @@ private slots:
         QTest::addColumn<QByteArray>("silentOn");
         QTest::addColumn<bool>("connectBack");
         QTest::addColumn<QByteArray>("finalReply");
+        QTest::addColumn<QByteArray>("closeAfter");
         QTest::addColumn<QString>("message");
-        QTest::newRow("never connects back")
-            << QByteArray() << false << QByteArray("226 Done.\r\n") << u"Accepting Canceled"_s;
-        QTest::newRow("silent after USER")
-            << QByteArray("USER") << true << QByteArray("226 Done.\r\n") << u"Socket readln aborted"_s;
-        QTest::newRow("silent after PORT")
-            << QByteArray("PORT") << true << QByteArray("226 Done.\r\n") << u"Socket readln aborted"_s;
-        QTest::newRow("no final reply") << QByteArray() << true << QByteArray() << u"Socket readln aborted"_s;
+        QTest::newRow("never connects back") << QByteArray() << false << QByteArray("226 Done.\r\n")
+                                             << QByteArray() << u"Accepting Canceled"_s;
+        QTest::newRow("silent after USER") << QByteArray("USER") << true << QByteArray("226 Done.\r\n")
+                                           << QByteArray() << u"Socket readln aborted"_s;
+        QTest::newRow("silent after PORT") << QByteArray("PORT") << true << QByteArray("226 Done.\r\n")
+                                           << QByteArray() << u"Socket readln aborted"_s;
+        QTest::newRow("no final reply")
+            << QByteArray() << true << QByteArray() << QByteArray() << u"Socket readln aborted"_s;
+        // Ends at once, not when the wait for the data connection runs out.
+        QTest::newRow("control connection closed instead of connecting back")
+            << QByteArray() << false << QByteArray() << QByteArray("STOR")
+            << u"Connection closed by the server"_s;
     }
     void waitsEndWithinTheTimeOut()
     {
         QFETCH(QByteArray, silentOn);
         QFETCH(bool, connectBack);
         QFETCH(QByteArray, finalReply);
+        QFETCH(QByteArray, closeAfter);
         ScriptedFtpPeer::Script script;
         script.silentOn = silentOn;
         script.connectBack = connectBack;
         script.finalReply = finalReply;
+        script.closeAfter = closeAfter;
         ScriptedFtpPeer peer(script);
         const QString file = localFile();
         const int descriptors = openDescriptors();
@@ -296,6 +329,71 @@ private slots:
                 QVERIFY(!portAnswers(command));
         }
         QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), descriptors, 3000);
+    }
+
+    // A connection to the data port from another address (port stealing,
+    // RFC 2577 section 8) gets nothing; the file goes to the server's own.
+    void dataConnectionOnlyFromTheServer()
+    {
+        ScriptedFtpPeer::Script script;
+        script.intruderAddress = "127.0.0.2";
+        ScriptedFtpPeer peer(script);
+        TNMFTP client;
+        prepare(client, peer);
+        client.Connect();
+        client.Upload(localFile(), u"PCT_7.sql"_s);
+        client.Disconnect();
+        const QList<ScriptedFtpPeer::Intrusion> intrusions = peer.intrusions();
+        QCOMPARE(intrusions.size(), 1);
+        QCOMPARE(intrusions.at(0).received, QByteArray());
+        QVERIFY(intrusions.at(0).closed);
+        QVERIFY(!intrusions.at(0).otherAddressAnswers);
+        QCOMPARE(peer.uploads(), QList<QByteArray>{"exec sp_x\r\n"});
+    }
+
+    // A control connection the server has closed, or said it is closing
+    // (421), is not kept: the next upload logs in again.
+    void deadControlConnectionLogsInAgain_data()
+    {
+        QTest::addColumn<QByteArray>("storReply");
+        QTest::addColumn<QByteArray>("replyWithoutData"); // in place of the data connection
+        QTest::addColumn<bool>("closedAtOnce");           // by the client, on the reply itself
+        QTest::newRow("421 to STOR") << QByteArray("421 Service not available, closing control connection.")
+                                     << QByteArray() << true;
+        QTest::newRow("421 while the data connection is awaited")
+            << QByteArray("150 Opening data connection.") << QByteArray("421 Idle time-out.") << true;
+        QTest::newRow("closed after an ordinary refusal")
+            << QByteArray("553 Could not create file.") << QByteArray() << false;
+    }
+    void deadControlConnectionLogsInAgain()
+    {
+        QFETCH(QByteArray, storReply);
+        QFETCH(QByteArray, replyWithoutData);
+        ScriptedFtpPeer::Script first;
+        first.replies.insert("STOR", storReply + "\r\n");
+        first.connectBack = false;
+        if (!replyWithoutData.isEmpty())
+            first.replyWithoutData = replyWithoutData + "\r\n";
+        first.closeAfter = "STOR";
+        ScriptedFtpPeer peer({first, ScriptedFtpPeer::Script{}});
+        settings::iniFile().write(u"Servidor"_s, u"Host"_s, u"127.0.0.1:8080"_s);
+        settings::iniFile().write(u"Servidor"_s, u"PortaFtp"_s, QString::number(peer.port()));
+        FtpUploader uploader;
+        uploader.NMFTP1.TimeOut = 1500;
+        const QString file = localFile();
+
+        const QByteArray refusal = replyWithoutData.isEmpty() ? storReply : replyWithoutData;
+        QCOMPARE(raised<FTPException>([&] { uploader.UploadFile(file, u"PCT_8.sql"_s); }),
+                 QString::fromLatin1(refusal));
+        QTEST(!uploader.NMFTP1.Connected(), "closedAtOnce");
+        QTRY_COMPARE_WITH_TIMEOUT(peer.finishedConnections(), 1, 3000);
+        bool uploaded = false;
+        QCOMPARE(raised<Exception>([&] { uploaded = uploader.UploadFile(file, u"PCT_9.sql"_s); }),
+                 u"(none)"_s);
+        QVERIFY(uploaded);
+        QCOMPARE(peer.connections(), 2);
+        QCOMPARE(peer.commands().count("USER hqbhumhullc"), 2);
+        QCOMPARE(peer.uploads(), QList<QByteArray>{"exec sp_x\r\n"});
     }
 
     void longReplyLines()
