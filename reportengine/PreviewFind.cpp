@@ -59,7 +59,9 @@ QString PreviewFind::countText(bool morePagesToCome) const
         return {};
     if (m_matches.isEmpty())
         return u"No match"_s;
-    return u"%1 of %2%3"_s.arg(m_current + 1).arg(m_matches.size()).arg(morePagesToCome ? u"..."_s : QString());
+    return u"%1 of %2%3"_s.arg(m_current + 1)
+        .arg(m_matches.size())
+        .arg(morePagesToCome ? u"..."_s : QString());
 }
 
 } // namespace qre

@@ -47,7 +47,8 @@ bool writePdf(const PreparedReport& report, const QString& path, QString* error,
     return false;
 }
 
-bool exportPdf(const PreparedReport& report, const QString& path, const Progress& progress, ExportError* error)
+bool exportPdf(const PreparedReport& report, const QString& path, const Progress& progress,
+               ExportError* error)
 {
     if (report.pages.isEmpty())
         return fail(error, path, u"The report has no pages"_s);

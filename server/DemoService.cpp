@@ -35,6 +35,8 @@ void buildDatabase(const ServiceOptions& options)
         throw SqlError("cannot create " + options.databaseFile.toStdString());
 }
 
+const QString kMalformed = u"Pedido inválido: um dos parâmetros contém um caractere de controle."_s;
+
 const QString kUnidentified =
     u"Acesso negado: operador não identificado. Entre novamente com o cartão de operação e a senha."_s;
 
@@ -200,6 +202,12 @@ Reply DemoService::script(SqlDb& db, const QString& name, std::string_view rawQu
                           std::string_view cookieHeader)
 {
     const Query query = Query::parse(rawQuery);
+    // Never read as empty, which for an optional filter would mean "all".
+    if (query.malformed()) {
+        const bool detail =
+            name == u"RecuperarAlteracaoCreditoMensal.php"_s || name == u"RecuperarAlteracaoConvenio.php"_s;
+        return detail ? answer::failure(400, kMalformed) : answer::refusal(kMalformed);
+    }
     if (name == u"LogarOperador.php"_s || name == u"LogarOperador2.php"_s)
         return logarOperador(db, query, name == u"LogarOperador2.php"_s);
 

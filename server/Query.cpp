@@ -18,8 +18,9 @@ int hexValue(char c)
     return -1;
 }
 
-// A "%" not followed by two hexadecimal digits is kept as it is.
-QString decode(std::string_view text)
+// A "%" not followed by two hexadecimal digits is kept as it is. `control`
+// is set when the text holds a control byte, encoded or not.
+QString decode(std::string_view text, bool& control)
 {
     QByteArray bytes;
     bytes.reserve(qsizetype(text.size()));
@@ -27,8 +28,6 @@ QString decode(std::string_view text)
         if (text[i] == '%' && i + 2 < text.size()) {
             const int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
-                if (high == 0 && low == 0)
-                    break; // a value ends at a NUL, as a C string does
                 bytes.append(char(high * 16 + low));
                 i += 2;
                 continue;
@@ -36,6 +35,8 @@ QString decode(std::string_view text)
         }
         bytes.append(text[i]);
     }
+    for (const char c : bytes)
+        control = control || quint8(c) < 0x20 || quint8(c) == 0x7F;
     return cp1252::decode(bytes);
 }
 
@@ -51,8 +52,9 @@ Query Query::parse(std::string_view raw)
         if (pair.empty())
             continue;
         const std::size_t eq = pair.find('=');
-        const QString name = decode(pair.substr(0, eq));
-        const QString value = eq == std::string_view::npos ? QString() : decode(pair.substr(eq + 1));
+        const QString name = decode(pair.substr(0, eq), query.malformed_);
+        const QString value =
+            eq == std::string_view::npos ? QString() : decode(pair.substr(eq + 1), query.malformed_);
         if (!query.values_.contains(name))
             query.values_.insert(name, value);
     }

@@ -356,6 +356,8 @@ private slots:
     void emptyProviderAnswersOkWithoutRows_data();
     void emptyProviderAnswersOkWithoutRows();
     void nulNameIsAnEmptyName();
+    void controlBytesAreRefused_data();
+    void controlBytesAreRefused();
 
 private:
     demo::Reply get(const QString& pathAndQuery, const QString& cookie)
@@ -943,11 +945,45 @@ void TestServerHostile::emptyProviderAnswersOkWithoutRows()
 void TestServerHostile::nulNameIsAnEmptyName()
 {
     const QString cookie = cookieFor(u"123.456.789.012"_s, u"123456"_s);
-    for (const QString& name : {u"%00"_s, u"%20%00silva"_s}) {
+    for (const QString& name : {u"%20"_s, u"%20%20"_s}) {
         const QStringList lines = linesOf(
             get(u"PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome="_s + name, cookie).body);
         QCOMPARE(lines, (QStringList{u"Erro"_s, u"Informe o nome, ou parte do nome, do associado."_s}));
     }
+}
+
+void TestServerHostile::controlBytesAreRefused_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("status");
+    // A value once ended at its NUL and was then read as empty, which for an
+    // optional filter means "all": the member statement gave every member.
+    QTest::newRow("member statement, NUL then SQL")
+        << u"GerarRelatorio.php?TserCodigo=0002&Mes=11&Ano=2026&PrseCodigo=001&PejuCodigo=00001"
+           u"&AssoSequencial=%00%27%20OR%201=1"_s
+        << 200;
+    QTest::newRow("list, NUL month")
+        << u"GerarRelatorio.php?TserCodigo=0001&Mes=%00&Ano=2026&PrseCodigo=001"_s << 200;
+    QTest::newRow("search, line feed")
+        << u"PesquisarAssociado.php?PrseCodigo=001&PejuCodigo=00001&Nome=silva%0A"_s << 200;
+    QTest::newRow("search, NUL in a name") << u"PesquisarAssociado.php?Pr%00seCodigo=001&Nome=silva"_s << 200;
+    QTest::newRow("login, DEL") << u"LogarOperador.php?CartaoOperador=123456789012%7F&Senha=x"_s << 200;
+    QTest::newRow("packet, NUL") << u"ExecutarPacote.php?nomearquivo=PCT%00.sql"_s << 200;
+    QTest::newRow("detail script, tab")
+        << u"RecuperarAlteracaoConvenio.php?PrseCodigo=001&PejuCodigo=00001%09"_s << 400;
+}
+
+void TestServerHostile::controlBytesAreRefused()
+{
+    QFETCH(QString, query);
+    QFETCH(int, status);
+    const demo::Reply reply = get(query, cookieFor(u"123.456.789.012"_s, u"123456"_s));
+    QCOMPARE(reply.status, status);
+    const QString refusal = u"Pedido inválido: um dos parâmetros contém um caractere de controle."_s;
+    if (status == 200)
+        QCOMPARE(linesOf(reply.body), (QStringList{u"Erro"_s, refusal}));
+    else
+        QVERIFY2(reply.body.contains(refusal.toLatin1().left(14)), reply.body.constData());
 }
 
 QTEST_GUILESS_MAIN(TestServerHostile)
