@@ -340,12 +340,21 @@ void TestPreview::cancelledPdfOrPrintLeavesNoFile()
     MessageRecorder messages;
     QTemporaryDir dir;
 
-    const QString pdf = dir.filePath(u"relatorio.pdf"_s);
+    // Cancels as the operator would: once the progress line shows (half a
+    // second into the work), whatever the machine's speed or load.
     QString statusSeen;
-    QTimer::singleShot(700, &dialog, [&] {
+    QTimer canceller;
+    canceller.setInterval(5);
+    connect(&canceller, &QTimer::timeout, &dialog, [&] {
+        if (dialog.statusText().isEmpty())
+            return;
         statusSeen = dialog.statusText();
         dialog.cancelWork();
+        canceller.stop();
     });
+
+    const QString pdf = dir.filePath(u"relatorio.pdf"_s);
+    canceller.start();
     QVERIFY(!dialog.saveTo(pdf, PreviewDialog::FileType::Pdf));
     QVERIFY2(statusSeen.startsWith(u"Writing the PDF: page "_s), qPrintable(statusSeen));
     QVERIFY(!QFileInfo::exists(pdf));
@@ -358,8 +367,10 @@ void TestPreview::cancelledPdfOrPrintLeavesNoFile()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
-    QTimer::singleShot(700, &dialog, [&] { dialog.cancelWork(); });
+    statusSeen.clear();
+    canceller.start();
     QVERIFY(!dialog.printTo(printer));
+    QVERIFY2(!statusSeen.isEmpty(), "the print ended before it could be cancelled");
     QVERIFY(!QFileInfo::exists(printed));
     QVERIFY(messages.texts().isEmpty());
 
