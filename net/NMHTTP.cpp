@@ -154,11 +154,18 @@ void TNMHTTP::readHeader()
 {
     Header.clear();
     Body.clear();
-    while (!readHeadOnce()) {
+    qsizetype interimBytes = 0;
+    int interim = 0;
+    while (!readHeadOnce(interimBytes)) {
+        // A server that keeps sending interim answers never gets to the
+        // real one: a handful is all the client waits through.
+        if (++interim > kMaxInterim)
+            throw ESockError(u"Too many interim responses"_s);
+        interimBytes += Header.size();
     }
 }
 
-bool TNMHTTP::readHeadOnce()
+bool TNMHTTP::readHeadOnce(qsizetype earlierBytes)
 {
     const QByteArray status = ReadLn(kMaxHeaderLine);
     if (status.isEmpty())
@@ -174,7 +181,7 @@ bool TNMHTTP::readHeadOnce()
         if (line.isEmpty())
             throw ESockError(u"Connection closed inside the response header"_s);
         Header += line;
-        if (Header.size() > kMaxHeader)
+        if (earlierBytes + Header.size() > kMaxHeader)
             throw ESockError(u"Response header too large"_s);
         if (line == "\n" || line == "\r\n")
             break;

@@ -26,7 +26,8 @@
 // at most kMaxBody bytes and a request target of at most
 // HttpUrl::kMaxTarget bytes. An answer without a status line, a connection
 // closed inside the header, or a body shorter than its Content-Length raises
-// ESockError. Interim 1xx answers are skipped.
+// ESockError, as do more than kMaxInterim interim 1xx answers (fewer are
+// skipped; the header bound counts them all).
 //
 // Redirects (300 to 302) go to the Location resolved against the current
 // URL; one without a usable Location fires OnFailure. HeaderInfo.Cookie goes
@@ -40,6 +41,7 @@ public:
 
     static constexpr int kGet = 0; // the command kind passed to the events
     static constexpr int kMaxRepeats = 10;
+    static constexpr int kMaxInterim = 5;
     static constexpr qsizetype kMaxHeaderLine = 16 * 1024;
     static constexpr qsizetype kMaxHeader = 256 * 1024;
     static constexpr qint64 kMaxBody = qint64(1) << 30;
@@ -77,7 +79,9 @@ private:
     // Reads status lines and header lines up to the blank line of the
     // final (non-1xx) answer.
     void readHeader();
-    bool readHeadOnce();
+    // One answer's head into Header; false for an interim answer.
+    // `earlierBytes` is what the interim answers before it took.
+    bool readHeadOnce(qsizetype earlierBytes);
     // "http://host:port" of where the next request goes.
     QString origin() const;
     void keepRedirectCookies();

@@ -77,6 +77,7 @@ private slots:
     void unresolvableName();
     void transportFailures_data();
     void transportFailures();
+    void endlessInterimAnswersFail();
     void garbledRepliesNeverCrash();
 };
 
@@ -409,6 +410,11 @@ void TestHttp::transportFailures_data()
     while (many.size() <= TNMHTTP::kMaxHeader)
         many += "X-Campo: " + QByteArray(1000, 'b') + "\r\n";
     QTest::newRow("header past its bound") << many + "\r\n" << u"Response header too large"_s;
+    QByteArray interim = "HTTP/1.1 100 Continue\r\n";
+    while (interim.size() <= TNMHTTP::kMaxHeader / 2)
+        interim += "X-Campo: " + QByteArray(1000, 'b') + "\r\n";
+    QTest::newRow("header past its bound over interim answers")
+        << interim + "\r\n" + interim + "\r\nHTTP/1.0 200 OK\r\n\r\nOk" << u"Response header too large"_s;
     QTest::newRow("status line without a code")
         << QByteArray("HTTP/1.0 abc\r\n\r\ncorpo") << u"The response has no status line"_s;
     QTest::newRow("no status line at all")
@@ -426,6 +432,25 @@ void TestHttp::transportFailures()
     EventLog log;
     log.attach(http);
     QTEST(errorOf([&] { http.Get(base(peer.port()) + u"/x"_s); }), "error");
+    QCOMPARE(log.success + log.failure, 0);
+    QVERIFY(!http.Connected());
+}
+
+// A peer that streams interim answers and never a final one: after a
+// handful the client gives up at once, as a transport failure.
+void TestHttp::endlessInterimAnswersFail()
+{
+    ScriptedPeer::Reply interim = ScriptedPeer::raw("HTTP/1.1 100 Continue\r\n\r\n");
+    interim.repeat = 0;
+    ScriptedPeer peer({interim});
+    TNMHTTP http;
+    http.TotalTimeOut = 5000; // should the client never give up
+    EventLog log;
+    log.attach(http);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(errorOf([&] { http.Get(base(peer.port()) + u"/x"_s); }), u"Too many interim responses"_s);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(log.success + log.failure, 0);
     QVERIFY(!http.Connected());
 }
