@@ -29,8 +29,10 @@
 // ESockError, as do more than kMaxInterim interim 1xx answers (fewer are
 // skipped; the header bound counts them all).
 //
-// Redirects (300 to 302) go to the Location resolved against the current
-// URL; one without a usable Location fires OnFailure. HeaderInfo.Cookie goes
+// 2xx answers fire OnSuccess. Redirects (301, 302, 303, 307, 308, and 300 or
+// an unknown 3xx with a Location) are followed with a GET to the Location
+// resolved against the current URL; one without a usable Location, and 304,
+// 305 and 306, fire OnFailure once, with no further request. HeaderInfo.Cookie goes
 // only to the scheme, host and port of the URL given to Get; a cookie set by
 // a redirect adds its name=value pair for requests to the origin that set it.
 class TNMHTTP : public TPowersock {
@@ -82,6 +84,8 @@ private:
     // One answer's head into Header; false for an interim answer.
     // `earlierBytes` is what the interim answers before it took.
     bool readHeadOnce(qsizetype earlierBytes);
+    // Whether a 3xx answer is followed to its Location.
+    static bool followsLocation(int status);
     // "http://host:port" of where the next request goes.
     QString origin() const;
     void keepRedirectCookies();

@@ -65,6 +65,8 @@ private slots:
     void bodyInOneByteChunks();
     void redirects_data();
     void redirects();
+    void redirectStatuses_data();
+    void redirectStatuses();
     void loginCookieStaysWithItsOrigin();
     void bodyEndsAtItsLength();
     void idleBoundNeverCutsAStreamingBody();
@@ -102,6 +104,8 @@ void TestHttp::statusEvents_data()
     QTest::newRow("interim 100 Continue skipped")
         << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nOk") << 1 << 0
         << QByteArray("Ok") << 200;
+    QTest::newRow("299 is a success like every 2xx")
+        << ScriptedPeer::http(299, "Outro", "x").bytes << 1 << 0 << QByteArray("x") << 299;
 }
 
 void TestHttp::statusEvents()
@@ -234,6 +238,48 @@ void TestHttp::redirects()
              requests.at(1).constData());
 }
 
+void TestHttp::redirectStatuses_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("withLocation");
+    QTest::addColumn<bool>("followed"); // false: one failure, and no second request
+    // An unknown 3xx counts as 300, which may be followed to its Location.
+    for (int status : {300, 301, 303, 307, 308, 399})
+        QTest::addRow("%d goes to its Location", status) << status << true << true;
+    for (int status : {303, 307, 308})
+        QTest::addRow("%d without a Location fails once", status) << status << false << false;
+    // Not Modified answers a request we never make; Use Proxy and 306 are
+    // not to be followed.
+    for (int status : {304, 305, 306})
+        QTest::addRow("%d fails once", status) << status << true << false;
+}
+
+void TestHttp::redirectStatuses()
+{
+    QFETCH(int, status);
+    QFETCH(bool, withLocation);
+    QFETCH(bool, followed);
+    ScriptedPeer peer({ScriptedPeer::http(status, "Redirecionado", "",
+                                          withLocation ? "Location: /QarnServer/b\r\n" : ""),
+                       ScriptedPeer::http(200, "OK", "final")});
+    TNMHTTP http;
+    EventLog log;
+    log.attach(http);
+    http.Get(base(peer.port()) + u"/QarnServer/a.php"_s);
+    const QList<QByteArray> requests = peer.requests();
+    if (!followed) {
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(log.failure, 1);
+        QCOMPARE(log.success, 0);
+        return;
+    }
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(requests.at(1).startsWith("GET /QarnServer/b HTTP/1.0\r\n"));
+    QCOMPARE(log.success, 1);
+    QCOMPARE(log.failure, 0);
+    QCOMPARE(http.Body, QByteArray("final"));
+}
+
 void TestHttp::loginCookieStaysWithItsOrigin()
 {
     // Another port of the same host, and the same port under another name.
@@ -315,7 +361,6 @@ void TestHttp::repeatsAreBounded_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("302 to itself") << ScriptedPeer::http(302, "Found", "", "Location: /loop\r\n").bytes;
-    QTest::newRow("304 repeats the request") << ScriptedPeer::http(304, "Not Modified", "").bytes;
 }
 
 void TestHttp::repeatsAreBounded()
