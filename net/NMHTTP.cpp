@@ -198,6 +198,9 @@ bool TNMHTTP::readHeadOnce(qsizetype earlierBytes)
     // An interim answer (100 Continue and the like) comes before the real one.
     if (m_status >= 100 && m_status <= 199)
         return false;
+    // Two lengths leave the end of the body in doubt (RFC 9112, 6.3).
+    if (m_head.conflictingLengths)
+        throw ESockError(u"Conflicting Content-Length values"_s);
     m_location = m_head.location ? cp1252::decode(*m_head.location) : QString();
     m_cookieReceived = cp1252::decode(m_head.lastSetCookie);
     m_contentLength = m_head.contentLength;

@@ -27,7 +27,8 @@
 // HttpUrl::kMaxTarget bytes. An answer without a status line, a connection
 // closed inside the header, or a body shorter than its Content-Length raises
 // ESockError, as do more than kMaxInterim interim 1xx answers (fewer are
-// skipped; the header bound counts them all).
+// skipped; the header bound counts them all) and an answer that gives two
+// different Content-Length values.
 //
 // 2xx answers fire OnSuccess. Redirects (301, 302, 303, 307, 308, and 300 or
 // an unknown 3xx with a Location) are followed with a GET to the Location

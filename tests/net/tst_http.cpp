@@ -106,6 +106,9 @@ void TestHttp::statusEvents_data()
         << QByteArray("Ok") << 200;
     QTest::newRow("299 is a success like every 2xx")
         << ScriptedPeer::http(299, "Outro", "x").bytes << 1 << 0 << QByteArray("x") << 299;
+    QTest::newRow("one length given twice, once as a list")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\ncontent-length: 2, 2\r\n\r\nOkXX") << 1 << 0
+        << QByteArray("Ok") << 200;
 }
 
 void TestHttp::statusEvents()
@@ -259,9 +262,9 @@ void TestHttp::redirectStatuses()
     QFETCH(int, status);
     QFETCH(bool, withLocation);
     QFETCH(bool, followed);
-    ScriptedPeer peer({ScriptedPeer::http(status, "Redirecionado", "",
-                                          withLocation ? "Location: /QarnServer/b\r\n" : ""),
-                       ScriptedPeer::http(200, "OK", "final")});
+    ScriptedPeer peer(
+        {ScriptedPeer::http(status, "Redirecionado", "", withLocation ? "Location: /QarnServer/b\r\n" : ""),
+         ScriptedPeer::http(200, "OK", "final")});
     TNMHTTP http;
     EventLog log;
     log.attach(http);
@@ -467,6 +470,12 @@ void TestHttp::transportFailures_data()
     QTest::newRow("body announced past the ceiling")
         << "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(TNMHTTP::kMaxBody + 1) + "\r\n\r\nx"
         << u"Response body too large"_s;
+    QTest::newRow("two different lengths")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nabcde")
+        << u"Conflicting Content-Length values"_s;
+    QTest::newRow("a list of different lengths")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 3, 5\r\n\r\nabcde")
+        << u"Conflicting Content-Length values"_s;
 }
 
 void TestHttp::transportFailures()
