@@ -11,9 +11,9 @@
 // Also the line split's throughput and GetSite's peak memory against the
 // body's size (measured in a child process of its own). Prints figures;
 // asserts nothing.
+#include "net/EventPump.h"
 #include "net/HttpSiteAccess.h"
 #include "net/NMHTTP.h"
-#include "net/EventPump.h"
 #include "net/ResponseLines.h"
 #include "net/Session.h"
 #include "net/SockError.h"
@@ -213,7 +213,8 @@ void measure(Peer& peer, const QString& self, const QString& curl)
     }
     const double op = median(pumped), ob = median(bare), t = median(theirs);
     const double opw = median(pumpedWhole), obw = median(bareWhole), tw = median(theirsWhole);
-    std::printf("\n%s (separate process), median of %d interleaved rounds:\n", qPrintable(peer.name), kRounds);
+    std::printf("\n%s (separate process), median of %d interleaved rounds:\n", qPrintable(peer.name),
+                kRounds);
     std::printf("  in process:    ours with the pump %7.1f ms (ratio %.2f), without %7.1f ms (ratio %.2f);"
                 " curl time_total %7.1f ms\n",
                 op, op / t, ob, ob / t, t);

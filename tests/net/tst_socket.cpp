@@ -157,7 +157,8 @@ void TestSocket::pumpKeepsItsPaceUnderAFastStream()
     QFETCH(QString, read);
     QByteArray block;
     for (int i = 0; block.size() < 32 * 1024; ++i)
-        block += QByteArray::number(100000 + i) + ";Associado n\xfamero " + QByteArray::number(i % 977) + "\r\n";
+        block +=
+            QByteArray::number(100000 + i) + ";Associado n\xfamero " + QByteArray::number(i % 977) + "\r\n";
     ScriptedPeer::Reply stream = ScriptedPeer::raw(block);
     stream.readRequest = false;
     stream.chunkDelayMs = 1;
