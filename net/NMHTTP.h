@@ -21,7 +21,7 @@
 // transaction, failed ones included.
 //
 // Bounds that keep a broken or hostile server from holding the client: at
-// most kMaxRepeats redirects or repeats (then OnFailure), header lines of at
+// most kMaxRepeats redirects (then OnFailure), header lines of at
 // most kMaxHeaderLine bytes, a header of at most kMaxHeader bytes, a body of
 // at most kMaxBody bytes and a request target of at most
 // HttpUrl::kMaxTarget bytes. An answer without a status line, a connection
@@ -33,9 +33,10 @@
 // 2xx answers fire OnSuccess. Redirects (301, 302, 303, 307, 308, and 300 or
 // an unknown 3xx with a Location) are followed with a GET to the Location
 // resolved against the current URL; one without a usable Location, and 304,
-// 305 and 306, fire OnFailure once, with no further request. HeaderInfo.Cookie goes
-// only to the scheme, host and port of the URL given to Get; a cookie set by
-// a redirect adds its name=value pair for requests to the origin that set it.
+// 305 and 306, fire OnFailure once, with no further request.
+// HeaderInfo.Cookie goes only to the scheme, host and port of the URL given
+// to Get; a cookie set by a redirect adds its name=value pair for requests to
+// the origin that set it.
 class TNMHTTP : public TPowersock {
 public:
     struct THeaderInfo {

@@ -19,11 +19,11 @@
 // between polls; while data keeps coming without a pause, the pump still gets
 // its turn every 10 ms (never on every receive), and a Cancel() from it ends
 // the read or send, lines served from what was already received included.
-// TimeOut bounds each wait separately (the lookup, the
-// connection, each send, each line, each capture), from its own start; 0 means
-// no bound. Failures raise ESockError; a wait ended by the time-out or by
-// Cancel() raises EAbortError. The object cannot be copied and closes its
-// socket when destroyed.
+// TimeOut bounds each wait separately (the lookup, the connection, each send,
+// each line, each capture), from its own start; 0 means no bound. Failures
+// raise ESockError; a wait ended by the time-out or by Cancel() raises
+// EAbortError. The object cannot be copied and closes its socket when
+// destroyed.
 class TPowersock {
 public:
     TPowersock();

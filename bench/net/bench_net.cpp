@@ -7,7 +7,8 @@
 //     each from process start to exit, on the same clock.
 // Ours is measured twice in each round: with the event pump the program
 // installs (net::pumpWindowEvents, under a QApplication, as in the program)
-// and with no pump at all.
+// and with no pump at all. How much of a whole process is the toolkit's own
+// start and exit is measured apart, by processes that fetch nothing.
 // Also the line split's throughput and GetSite's peak memory against the
 // body's size (measured in a child process of its own). Prints figures;
 // asserts nothing.
@@ -44,7 +45,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qsizetype kBodySize = 64 * 1024 * 1024;
-constexpr int kRounds = 7;
+constexpr int kRounds = 11;
 
 QByteArray makeBody()
 {
@@ -227,20 +228,34 @@ void measure(Peer& peer, const QString& self, const QString& curl)
 
 int main(int argc, char* argv[])
 {
-    // Child mode without the pump: the plainest process that can fetch.
+    // Child modes without the pump: the plainest process that can fetch,
+    // and the same process fetching nothing.
     if (argc == 3 && std::strcmp(argv[1], "--fetch") == 0) {
         QCoreApplication app(argc, argv);
         return fetchOnce(app.arguments().at(2));
     }
-    // Everything else runs as the program does: a QApplication (offscreen
-    // unless a platform is chosen) whose pump is installed where measured.
+    if (argc == 2 && std::strcmp(argv[1], "--start-core") == 0) {
+        QCoreApplication app(argc, argv);
+        return 0;
+    }
+    // Everything else runs as the program does: a QApplication whose pump is
+    // installed where measured. Its platform is "minimal" unless one is
+    // chosen: the program's event machinery without a screen or fonts, which
+    // a transfer does not use (a QApplication that never drew text loads
+    // every font configuration when it ends, a cost the program does not pay
+    // there).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "minimal");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == u"--fetch-pumped") {
         usePump(true);
         return fetchOnce(args[2]);
+    }
+    if (args.size() == 2 && args[1] == u"--start") {
+        usePump(true);
+        net::pumpEvents();
+        return 0;
     }
     if (args.size() == 3 && args[1] == u"--getsite")
         return getSiteOnce(quint16(args[2].toUInt()));
@@ -273,6 +288,16 @@ int main(int argc, char* argv[])
         measure(nginx, app.applicationFilePath(), curl);
     else
         std::printf("\nnginx not unpacked in the build folder: skipped\n");
+
+    // The toolkit's own share of a whole process.
+    std::vector<double> guiStart, coreStart;
+    for (int round = 0; round < kRounds; ++round) {
+        guiStart.push_back(processMs(app.applicationFilePath(), {u"--start"_s}));
+        coreStart.push_back(processMs(app.applicationFilePath(), {u"--start-core"_s}));
+    }
+    std::printf("\nstart and exit alone (no fetch), median: with a QApplication and the pump %.1f ms, "
+                "with a QCoreApplication %.1f ms\n",
+                median(guiStart), median(coreStart));
 
     // GetSite's peak memory, in a process of its own.
     if (python.port) {
