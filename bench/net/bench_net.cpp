@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -199,18 +200,37 @@ void measure(Peer& peer, const QString& self, const QString& curl)
 {
     const QString url = u"http://127.0.0.1:"_s + QString::number(peer.port) + u"/QarnServer/grande.txt"_s;
     std::vector<double> pumped, bare, theirs, pumpedWhole, bareWhole, theirsWhole;
+    const std::function<void()> inProcess[] = {
+        [&] {
+            usePump(true);
+            pumped.push_back(fetchMs(peer, url));
+            usePump(false);
+        },
+        [&] { bare.push_back(fetchMs(peer, url)); },
+        [&] {
+            QProcess p;
+            p.start(curl,
+                    {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, u"-w"_s, u"%{time_total}"_s, url});
+            p.waitForFinished(-1);
+            theirs.push_back(p.readAllStandardOutput().trimmed().toDouble() * 1000.0);
+        }};
+    const std::function<void()> wholeProcess[] = {
+        [&] {
+            pumpedWhole.push_back(processMs(self, {u"--fetch-pumped"_s, url}));
+        },
+        [&] {
+            bareWhole.push_back(processMs(self, {u"--fetch"_s, url}));
+        },
+        [&] {
+            theirsWhole.push_back(processMs(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, url}));
+        }};
     for (int round = 0; round < kRounds; ++round) {
-        usePump(true);
-        pumped.push_back(fetchMs(peer, url));
-        usePump(false);
-        bare.push_back(fetchMs(peer, url));
-        QProcess p;
-        p.start(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, u"-w"_s, u"%{time_total}"_s, url});
-        p.waitForFinished(-1);
-        theirs.push_back(p.readAllStandardOutput().trimmed().toDouble() * 1000.0);
-        pumpedWhole.push_back(processMs(self, {u"--fetch-pumped"_s, url}));
-        bareWhole.push_back(processMs(self, {u"--fetch"_s, url}));
-        theirsWhole.push_back(processMs(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, url}));
+        // Each takes its turn at going first: the first fetch of a round
+        // finds memory and caches in a different state than the next.
+        for (int i = 0; i < 3; ++i)
+            inProcess[(round + i) % 3]();
+        for (int i = 0; i < 3; ++i)
+            wholeProcess[(round + i) % 3]();
     }
     const double op = median(pumped), ob = median(bare), t = median(theirs);
     const double opw = median(pumpedWhole), obw = median(bareWhole), tw = median(theirsWhole);
