@@ -375,9 +375,30 @@ void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSi
     }
     m_pending.clear();
     const auto complete = [&] { return expected >= 0 && target.size() >= expected; };
+    // Of a body of known size, how much of the room is backed by memory.
+    // While the socket has nothing to give, the next pages are made ready
+    // (the system clears each new page on its first touch), so the bytes
+    // that come later are copied without waiting for that; never more than
+    // kBackAhead past what has arrived, so a server that announces much and
+    // sends little does not make the client take the memory.
+    qsizetype backed = target.size();
+    const auto canBackMore = [&] {
+        return expected >= 0 && backed < std::min<qsizetype>(qsizetype(expected), target.size() + kBackAhead);
+    };
+    const auto backMore = [&] {
+        const qsizetype used = target.size();
+        const qsizetype end =
+            std::min<qsizetype>({qsizetype(expected), backed + kBackStep, used + kBackAhead});
+        target.resize(end);
+        char* const room = target.data();
+        for (qsizetype at = backed; at < end; at += 4096)
+            room[at] = 0;
+        target.resize(used);
+        backed = end;
+    };
     TimerScope timer(*this);
     while (!complete()) {
-        if (!waitReady(false)) {
+        if (timerFired() || m_canceled) {
             m_canceled = false;
             throw EAbortError(u"Socket capture aborted"_s);
         }
@@ -395,10 +416,20 @@ void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSi
         target.resize(used + std::max<qsizetype>(n, 0));
         if (n == 0)
             return;
-        if (n == -sockerr::kWouldBlock)
+        if (n == -sockerr::kWouldBlock) {
+            // Nothing to receive now: use the pause, or wait.
+            if (canBackMore()) {
+                backMore();
+                pumpWhenDue();
+            } else if (!waitReady(false)) {
+                m_canceled = false;
+                throw EAbortError(u"Socket capture aborted"_s);
+            }
             continue;
+        }
         if (n < 0)
             throw ESockError::fromCode(int(-n));
+        backed = std::max(backed, target.size());
         if (tooLarge(target.size()))
             throw ESockError(u"Response body too large"_s);
         // The time-out counts from the last byte received.

@@ -98,6 +98,10 @@ public:
     // The most one receive of a capture takes: large, so a big body costs
     // few system calls.
     static constexpr qsizetype kCaptureChunk = 1024 * 1024;
+    // How much of a body's room one pause in the data makes ready at most,
+    // and how far ahead of the bytes received.
+    static constexpr qsizetype kBackStep = 2 * 1024 * 1024;
+    static constexpr qsizetype kBackAhead = 16 * 1024 * 1024;
 
 protected:
     // Bounds everything from its construction to its destruction: every

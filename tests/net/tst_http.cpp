@@ -3,6 +3,7 @@
 #include "NetTests.h"
 #include "net/NMHTTP.h"
 #include "net/SockError.h"
+#include "support/ProcessMemory.h"
 #include "support/ScriptedPeer.h"
 
 #include <QElapsedTimer>
@@ -69,6 +70,7 @@ private slots:
     void redirectStatuses();
     void loginCookieStaysWithItsOrigin();
     void bodyEndsAtItsLength();
+    void stalledBodyHoldsLittleMemory();
     void idleBoundNeverCutsAStreamingBody();
     void longTargetSentWhole();
     void repeatsAreBounded_data();
@@ -319,6 +321,21 @@ void TestHttp::bodyEndsAtItsLength()
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(log.success, 1);
     QCOMPARE(http.Body, QByteArray("conectado"));
+}
+
+// A server announces a large body and then sends nothing: the room for it
+// is reserved, but memory is taken only a little ahead of what arrives.
+void TestHttp::stalledBodyHoldsLittleMemory()
+{
+    ScriptedPeer::Reply stalled = ScriptedPeer::raw("HTTP/1.0 200 OK\r\nContent-Length: 536870912\r\n\r\nab");
+    stalled.keepOpen = true;
+    ScriptedPeer peer({stalled});
+    TNMHTTP http;
+    http.TimeOut = 300;
+    const qint64 before = processmemory::current();
+    QCOMPARE(errorOf([&] { http.Get(base(peer.port()) + u"/QarnServer/"_s); }), u"Socket capture aborted"_s);
+    const qint64 taken = processmemory::current() - before;
+    QVERIFY2(taken < 64 * 1024 * 1024, qPrintable(u"%1 MiB taken"_s.arg(taken >> 20)));
 }
 
 void TestHttp::idleBoundNeverCutsAStreamingBody()
