@@ -46,7 +46,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qsizetype kBodySize = 64 * 1024 * 1024;
-constexpr int kRounds = 11;
+constexpr int kRounds = 21;
 
 QByteArray makeBody()
 {
