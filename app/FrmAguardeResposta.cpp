@@ -1,4 +1,5 @@
 #include "app/FrmAguardeResposta.h"
+#include "net/WindowEventPump.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,7 +106,8 @@ TFrmAguardeResposta::TFrmAguardeResposta(QWidget* parent)
     m_cancel->hide();
     layout->addWidget(m_cancel, 0, Qt::AlignRight);
     connect(m_cancel, &QPushButton::clicked, this, &TFrmAguardeResposta::cancelRequest);
-    setProperty(kTakesInputDuringRequest, true);
+    // It takes input while the request runs: the operator may cancel it.
+    setProperty(InputGate::kTakesInputDuringRequest, true);
     setFixedSize(kWidth, kHeight);
 
     m_cancelTimer.setSingleShot(true);

@@ -52,10 +52,6 @@ public:
     static constexpr int kHeight = 130;
     static constexpr int kCancelAfterMs = 5000;
 
-    // Set on the windows that take keyboard and mouse input while a request
-    // runs (this one); every other window's input waits.
-    static constexpr char kTakesInputDuringRequest[] = "qarnTakesInputDuringRequest";
-
     void showWait(std::function<void()> cancel) override;
     void closeWait() override;
 

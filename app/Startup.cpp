@@ -2,9 +2,9 @@
 
 #include "app/FrmLoginOperador.h"
 #include "app/FrmMenu.h"
-#include "app/InputGate.h"
 #include "config/Settings.h"
 #include "net/EventPump.h"
+#include "net/WindowEventPump.h"
 #include "reportengine/PreviewDialog.h"
 
 #include <QApplication>
@@ -16,10 +16,7 @@ bool Startup::run()
 {
     // While a request waits, windows paint and timers fire, but no key or
     // click can start a second request.
-    net::setEventPump([] {
-        const InputGate gate;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    });
+    net::setEventPump(net::pumpWindowEvents);
 
     // The report preview remembers its folder and its panels in Qarn.ini.
     qre::PreviewDialog::setSettings(

@@ -21,6 +21,18 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A Content-Length value: decimal digits only; -1 when it is not one.
+qint64 parseLength(QByteArrayView text)
+{
+    for (char c : text) {
+        if (!isDigit(c))
+            return -1;
+    }
+    bool ok = false;
+    const qint64 length = text.toByteArray().toLongLong(&ok);
+    return ok ? length : -1;
+}
+
 } // namespace
 
 QByteArrayView withoutLineEnd(QByteArrayView line)
@@ -70,11 +82,16 @@ void HttpHead::addHeaderLine(QByteArrayView line)
         if (pair.indexOf('=') > 0)
             cookies.append(pair.toByteArray());
     } else if (name == "content-length") {
-        bool ok = false;
-        const qint64 length = value.toByteArray().toLongLong(&ok);
-        bool digitsOnly = !value.isEmpty();
-        for (char c : value)
-            digitsOnly = digitsOnly && isDigit(c);
-        contentLength = ok && digitsOnly ? length : -1;
+        // A list ("5, 5") holds one value per member; empty members do not count.
+        for (const QByteArrayView member : value.toByteArray().split(',')) {
+            const QByteArrayView number = trimBlanks(member);
+            if (number.isEmpty())
+                continue;
+            const qint64 length = parseLength(number);
+            if (lengthGiven && length != contentLength)
+                conflictingLengths = true;
+            lengthGiven = true;
+            contentLength = length;
+        }
     }
 }

@@ -14,6 +14,10 @@ struct HttpHead {
     QList<QByteArray> cookies;          // the name=value pair of each Set-Cookie
     QByteArray lastSetCookie;           // the last Set-Cookie value, as sent
     qint64 contentLength = -1;          // -1: not given (or not a number)
+    // Content-Length given more than once (in lines or as a list) with
+    // different values; the same value repeated is that value.
+    bool conflictingLengths = false;
+    bool lengthGiven = false; // a Content-Length value has been read
 
     // The status code of a status line: "HTTP/" and a version, one or more
     // blanks, three digits, then a blank or the end. Nothing when the line is

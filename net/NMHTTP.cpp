@@ -92,34 +92,42 @@ void TNMHTTP::Get(const QString& url)
             OnAboutToSend();
         transact();
 
-        if (m_status < 299) {
+        if (m_status < 300) {
             if (OnSuccess)
                 OnSuccess(kGet);
-        } else if (m_status >= 300 && m_status <= 302) {
-            if (m_location.trimmed().isEmpty()) {
-                // Nowhere to go: a failure, not a request to a guessed place.
-                if (OnFailure)
-                    OnFailure(kGet);
-                return;
-            }
-            m_url = HttpUrl::resolve(m_url, m_location);
-        } else if (m_status > 399) {
+            return;
+        }
+        if (m_status > 399) {
             if (OnFailure)
                 OnFailure(kGet);
+            if (m_status == 401 && OnAuthenticationNeeded)
+                OnAuthenticationNeeded();
+            return;
         }
-        if (m_status >= 300 && m_status <= 398) {
-            keepRedirectCookies();
-            bool handled = false;
-            if (OnRedirect)
-                OnRedirect(handled);
-            if (handled)
-                return;
+        // A redirect: one GET to where the Location says (RFC 9110, 15.4).
+        // Not Modified answers a conditional request we never make, Use Proxy
+        // and 306 are not to be followed, and without a Location there is
+        // nowhere to go: each is a failure, never a request to a guessed place.
+        if (!followsLocation(m_status) || m_location.trimmed().isEmpty()) {
+            if (OnFailure)
+                OnFailure(kGet);
+            return;
         }
-        if (m_status == 401 && OnAuthenticationNeeded)
-            OnAuthenticationNeeded();
-        if (m_status < 299 || m_status > 399)
+        m_url = HttpUrl::resolve(m_url, m_location);
+        keepRedirectCookies();
+        bool handled = false;
+        if (OnRedirect)
+            OnRedirect(handled);
+        if (handled)
             return;
     }
+}
+
+bool TNMHTTP::followsLocation(int status)
+{
+    // 301, 302, 303, 307 and 308 redirect; 300 may name its preferred
+    // choice; an unknown 3xx counts as 300.
+    return status != 304 && status != 305 && status != 306;
 }
 
 void TNMHTTP::transact()
@@ -154,11 +162,18 @@ void TNMHTTP::readHeader()
 {
     Header.clear();
     Body.clear();
-    while (!readHeadOnce()) {
+    qsizetype interimBytes = 0;
+    int interim = 0;
+    while (!readHeadOnce(interimBytes)) {
+        // A server that keeps sending interim answers never gets to the
+        // real one: a handful is all the client waits through.
+        if (++interim > kMaxInterim)
+            throw ESockError(u"Too many interim responses"_s);
+        interimBytes += Header.size();
     }
 }
 
-bool TNMHTTP::readHeadOnce()
+bool TNMHTTP::readHeadOnce(qsizetype earlierBytes)
 {
     const QByteArray status = ReadLn(kMaxHeaderLine);
     if (status.isEmpty())
@@ -174,7 +189,7 @@ bool TNMHTTP::readHeadOnce()
         if (line.isEmpty())
             throw ESockError(u"Connection closed inside the response header"_s);
         Header += line;
-        if (Header.size() > kMaxHeader)
+        if (earlierBytes + Header.size() > kMaxHeader)
             throw ESockError(u"Response header too large"_s);
         if (line == "\n" || line == "\r\n")
             break;
@@ -183,6 +198,9 @@ bool TNMHTTP::readHeadOnce()
     // An interim answer (100 Continue and the like) comes before the real one.
     if (m_status >= 100 && m_status <= 199)
         return false;
+    // Two lengths leave the end of the body in doubt (RFC 9112, 6.3).
+    if (m_head.conflictingLengths)
+        throw ESockError(u"Conflicting Content-Length values"_s);
     m_location = m_head.location ? cp1252::decode(*m_head.location) : QString();
     m_cookieReceived = cp1252::decode(m_head.lastSetCookie);
     m_contentLength = m_head.contentLength;

@@ -21,17 +21,22 @@
 // transaction, failed ones included.
 //
 // Bounds that keep a broken or hostile server from holding the client: at
-// most kMaxRepeats redirects or repeats (then OnFailure), header lines of at
+// most kMaxRepeats redirects (then OnFailure), header lines of at
 // most kMaxHeaderLine bytes, a header of at most kMaxHeader bytes, a body of
 // at most kMaxBody bytes and a request target of at most
 // HttpUrl::kMaxTarget bytes. An answer without a status line, a connection
 // closed inside the header, or a body shorter than its Content-Length raises
-// ESockError. Interim 1xx answers are skipped.
+// ESockError, as do more than kMaxInterim interim 1xx answers (fewer are
+// skipped; the header bound counts them all) and an answer that gives two
+// different Content-Length values.
 //
-// Redirects (300 to 302) go to the Location resolved against the current
-// URL; one without a usable Location fires OnFailure. HeaderInfo.Cookie goes
-// only to the scheme, host and port of the URL given to Get; a cookie set by
-// a redirect adds its name=value pair for requests to the origin that set it.
+// 2xx answers fire OnSuccess. Redirects (301, 302, 303, 307, 308, and 300 or
+// an unknown 3xx with a Location) are followed with a GET to the Location
+// resolved against the current URL; one without a usable Location, and 304,
+// 305 and 306, fire OnFailure once, with no further request.
+// HeaderInfo.Cookie goes only to the scheme, host and port of the URL given
+// to Get; a cookie set by a redirect adds its name=value pair for requests to
+// the origin that set it.
 class TNMHTTP : public TPowersock {
 public:
     struct THeaderInfo {
@@ -40,6 +45,7 @@ public:
 
     static constexpr int kGet = 0; // the command kind passed to the events
     static constexpr int kMaxRepeats = 10;
+    static constexpr int kMaxInterim = 5;
     static constexpr qsizetype kMaxHeaderLine = 16 * 1024;
     static constexpr qsizetype kMaxHeader = 256 * 1024;
     static constexpr qint64 kMaxBody = qint64(1) << 30;
@@ -77,7 +83,11 @@ private:
     // Reads status lines and header lines up to the blank line of the
     // final (non-1xx) answer.
     void readHeader();
-    bool readHeadOnce();
+    // One answer's head into Header; false for an interim answer.
+    // `earlierBytes` is what the interim answers before it took.
+    bool readHeadOnce(qsizetype earlierBytes);
+    // Whether a 3xx answer is followed to its Location.
+    static bool followsLocation(int status);
     // "http://host:port" of where the next request goes.
     QString origin() const;
     void keepRedirectCookies();

@@ -13,6 +13,10 @@ using Clock = std::chrono::steady_clock;
 namespace {
 // How long one poll lasts while an event pump waits for its turn.
 constexpr int kPumpSliceMs = 10;
+// While data keeps coming, the pump gets its turn once this long has passed
+// since its last one: windows paint and a cancel acts whatever the data
+// rate, and the pump costs next to nothing against a fast transfer.
+constexpr auto kPumpEvery = std::chrono::milliseconds(10);
 // The lookup and connection waits poll at this pace, as sleeps between pumps.
 constexpr int kConnectSliceMs = 2;
 } // namespace
@@ -78,6 +82,18 @@ bool TPowersock::timerFired()
     return true;
 }
 
+void TPowersock::pump()
+{
+    net::pumpEvents();
+    m_nextPump = Clock::now() + kPumpEvery;
+}
+
+void TPowersock::pumpWhenDue()
+{
+    if (net::hasEventPump() && Clock::now() >= m_nextPump)
+        pump();
+}
+
 int TPowersock::pollSliceMs() const
 {
     int slice = net::hasEventPump() ? kPumpSliceMs : -1;
@@ -136,7 +152,7 @@ void TPowersock::resolve()
                 break;
             if (timerFired() || m_canceled)
                 break;
-            net::pumpEvents();
+            pump();
         }
     }
     if (!done) {
@@ -188,7 +204,7 @@ void TPowersock::Connect()
                 m_connected = !failed;
                 break;
             }
-            net::pumpEvents();
+            pump();
         }
     }
     if (m_connected)
@@ -232,7 +248,7 @@ bool TPowersock::waitReady(bool forWrite)
             return true;
         if (ready == sockapi::Ready::Failed)
             throw ESockError::fromCode(error);
-        net::pumpEvents();
+        pump();
     }
 }
 
@@ -263,6 +279,7 @@ void TPowersock::SendBuffer(const char* data, qsizetype size)
         const qsizetype n = sockapi::sendSome(m_handle, data + sent, size - sent);
         if (n > 0) {
             sent += n;
+            pumpWhenDue();
         } else if (n == 0) {
             break;
         } else if (n == -sockerr::kWouldBlock) {
@@ -310,6 +327,13 @@ QByteArray TPowersock::ReadLn(qsizetype maxLength)
             throw ESockError(u"Line too long"_s);
         return lf >= 0;
     };
+    // Lines already received are served without a wait, but not past the
+    // pump's turn, nor past a cancel.
+    pumpWhenDue();
+    if (timerFired() || m_canceled) {
+        m_canceled = false;
+        throw EAbortError(u"Socket readln aborted"_s);
+    }
     if (takeFromPending())
         return line;
 
@@ -330,7 +354,7 @@ QByteArray TPowersock::ReadLn(qsizetype maxLength)
             throw ESockError::fromCode(int(-n));
         if (takeFromPending())
             return line;
-        net::pumpEvents();
+        pumpWhenDue();
     }
 }
 
@@ -351,9 +375,30 @@ void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSi
     }
     m_pending.clear();
     const auto complete = [&] { return expected >= 0 && target.size() >= expected; };
+    // Of a body of known size, how much of the room is backed by memory.
+    // While the socket has nothing to give, the next pages are made ready
+    // (the system clears each new page on its first touch), so the bytes
+    // that come later are copied without waiting for that; never more than
+    // kBackAhead past what has arrived, so a server that announces much and
+    // sends little does not make the client take the memory.
+    qsizetype backed = target.size();
+    const auto canBackMore = [&] {
+        return expected >= 0 && backed < std::min<qsizetype>(qsizetype(expected), target.size() + kBackAhead);
+    };
+    const auto backMore = [&] {
+        const qsizetype used = target.size();
+        const qsizetype end =
+            std::min<qsizetype>({qsizetype(expected), backed + kBackStep, used + kBackAhead});
+        target.resize(end);
+        char* const room = target.data();
+        for (qsizetype at = backed; at < end; at += 4096)
+            room[at] = 0;
+        target.resize(used);
+        backed = end;
+    };
     TimerScope timer(*this);
     while (!complete()) {
-        if (!waitReady(false)) {
+        if (timerFired() || m_canceled) {
             m_canceled = false;
             throw EAbortError(u"Socket capture aborted"_s);
         }
@@ -371,16 +416,26 @@ void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSi
         target.resize(used + std::max<qsizetype>(n, 0));
         if (n == 0)
             return;
-        if (n == -sockerr::kWouldBlock)
+        if (n == -sockerr::kWouldBlock) {
+            // Nothing to receive now: use the pause, or wait.
+            if (canBackMore()) {
+                backMore();
+                pumpWhenDue();
+            } else if (!waitReady(false)) {
+                m_canceled = false;
+                throw EAbortError(u"Socket capture aborted"_s);
+            }
             continue;
+        }
         if (n < 0)
             throw ESockError::fromCode(int(-n));
+        backed = std::max(backed, target.size());
         if (tooLarge(target.size()))
             throw ESockError(u"Response body too large"_s);
         // The time-out counts from the last byte received.
         stopTimer();
         startTimer();
-        net::pumpEvents();
+        pumpWhenDue();
     }
 }
 

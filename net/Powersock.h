@@ -16,11 +16,14 @@
 // clients are built on it.
 //
 // Every wait polls the socket and runs the event pump (net/EventPump.h)
-// between polls. TimeOut bounds each wait separately (the lookup, the
-// connection, each send, each line, each capture), from its own start; 0 means
-// no bound. Failures raise ESockError; a wait ended by the time-out or by
-// Cancel() raises EAbortError. The object cannot be copied and closes its
-// socket when destroyed.
+// between polls; while data keeps coming without a pause, the pump still gets
+// its turn every 10 ms (never on every receive), and a Cancel() from it ends
+// the read or send, lines served from what was already received included.
+// TimeOut bounds each wait separately (the lookup, the connection, each send,
+// each line, each capture), from its own start; 0 means no bound. Failures
+// raise ESockError; a wait ended by the time-out or by Cancel() raises
+// EAbortError. The object cannot be copied and closes its socket when
+// destroyed.
 class TPowersock {
 public:
     TPowersock();
@@ -103,6 +106,10 @@ public:
     // The most one receive of a capture takes: large, so a big body costs
     // few system calls.
     static constexpr qsizetype kCaptureChunk = 1024 * 1024;
+    // How much of a body's room one pause in the data makes ready at most,
+    // and how far ahead of the bytes received.
+    static constexpr qsizetype kBackStep = 2 * 1024 * 1024;
+    static constexpr qsizetype kBackAhead = 16 * 1024 * 1024;
 
 protected:
     // Bounds everything from its construction to its destruction: every
@@ -136,6 +143,11 @@ private:
     // canceled or timed out.
     bool waitReady(bool forWrite);
     int pollSliceMs() const;
+    // One turn of the event pump, now.
+    void pump();
+    // A turn of the event pump when the last one is old enough; called as
+    // data moves, so a fast transfer still lets windows paint.
+    void pumpWhenDue();
     void closeSocket() noexcept;
 
     sockapi::Handle m_handle = sockapi::kNoHandle;
@@ -149,4 +161,5 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
     bool m_overallRunning = false;
     std::chrono::steady_clock::time_point m_overallDeadline;
+    std::chrono::steady_clock::time_point m_nextPump; // when pumpWhenDue runs the pump again
 };

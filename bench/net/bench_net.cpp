@@ -5,17 +5,23 @@
 //   - inside the process: our TNMHTTP::Get against curl's own time_total;
 //   - as whole processes: this program started as a fetcher against curl,
 //     each from process start to exit, on the same clock.
+// Ours is measured twice in each round: with the event pump the program
+// installs (net::pumpWindowEvents, under a QApplication, as in the program)
+// and with no pump at all. How much of a whole process is the toolkit's own
+// start and exit is measured apart, by processes that fetch nothing.
 // Also the line split's throughput and GetSite's peak memory against the
 // body's size (measured in a child process of its own). Prints figures;
 // asserts nothing.
+#include "net/EventPump.h"
 #include "net/HttpSiteAccess.h"
 #include "net/NMHTTP.h"
 #include "net/ResponseLines.h"
 #include "net/Session.h"
 #include "net/SockError.h"
+#include "net/WindowEventPump.h"
 #include "tests/support/ProcessMemory.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,7 +46,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qsizetype kBodySize = 64 * 1024 * 1024;
-constexpr int kRounds = 7;
+constexpr int kRounds = 21;
 
 QByteArray makeBody()
 {
@@ -138,6 +145,25 @@ int fetchOnce(const QString& url)
     return http.Body.size() == kBodySize ? 0 : 1;
 }
 
+// Whether the program's event pump is installed.
+void usePump(bool on)
+{
+    net::setEventPump(on ? std::function<void()>(net::pumpWindowEvents) : std::function<void()>());
+}
+
+// One fetch in this process, in milliseconds.
+double fetchMs(const Peer& peer, const QString& url)
+{
+    TNMHTTP http;
+    QElapsedTimer clock;
+    clock.start();
+    http.Get(url);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (http.Body.size() != kBodySize)
+        std::fprintf(stderr, "%s: body of %lld bytes\n", qPrintable(peer.name), qlonglong(http.Body.size()));
+    return ms;
+}
+
 // Child mode: one GetSite of the file; prints the peak memory it added.
 int getSiteOnce(quint16 port)
 {
@@ -173,39 +199,84 @@ double processMs(const QString& program, const QStringList& args)
 void measure(Peer& peer, const QString& self, const QString& curl)
 {
     const QString url = u"http://127.0.0.1:"_s + QString::number(peer.port) + u"/QarnServer/grande.txt"_s;
-    std::vector<double> ours, theirs, oursWhole, theirsWhole;
+    std::vector<double> pumped, bare, theirs, pumpedWhole, bareWhole, theirsWhole;
+    const std::function<void()> inProcess[] = {
+        [&] {
+            usePump(true);
+            pumped.push_back(fetchMs(peer, url));
+            usePump(false);
+        },
+        [&] { bare.push_back(fetchMs(peer, url)); },
+        [&] {
+            QProcess p;
+            p.start(curl,
+                    {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, u"-w"_s, u"%{time_total}"_s, url});
+            p.waitForFinished(-1);
+            theirs.push_back(p.readAllStandardOutput().trimmed().toDouble() * 1000.0);
+        }};
+    const std::function<void()> wholeProcess[] = {
+        [&] {
+            pumpedWhole.push_back(processMs(self, {u"--fetch-pumped"_s, url}));
+        },
+        [&] {
+            bareWhole.push_back(processMs(self, {u"--fetch"_s, url}));
+        },
+        [&] {
+            theirsWhole.push_back(processMs(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, url}));
+        }};
     for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer clock;
-        {
-            TNMHTTP http;
-            clock.start();
-            http.Get(url);
-            ours.push_back(double(clock.nsecsElapsed()) / 1e6);
-            if (http.Body.size() != kBodySize)
-                std::fprintf(stderr, "%s: body of %lld bytes\n", qPrintable(peer.name),
-                             qlonglong(http.Body.size()));
-        }
-        QProcess p;
-        p.start(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, u"-w"_s, u"%{time_total}"_s, url});
-        p.waitForFinished(-1);
-        theirs.push_back(p.readAllStandardOutput().trimmed().toDouble() * 1000.0);
-        oursWhole.push_back(processMs(self, {u"--fetch"_s, url}));
-        theirsWhole.push_back(processMs(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, url}));
+        // Each takes its turn at going first: the first fetch of a round
+        // finds memory and caches in a different state than the next.
+        for (int i = 0; i < 3; ++i)
+            inProcess[(round + i) % 3]();
+        for (int i = 0; i < 3; ++i)
+            wholeProcess[(round + i) % 3]();
     }
-    const double o = median(ours), t = median(theirs), ow = median(oursWhole), tw = median(theirsWhole);
-    std::printf("\n%s (separate process), median of %d rounds:\n", qPrintable(peer.name), kRounds);
-    std::printf("  in process:    ours %7.1f ms   curl time_total %7.1f ms   ratio %.2f\n", o, t, o / t);
-    std::printf("  whole process: ours %7.1f ms   curl            %7.1f ms   ratio %.2f\n", ow, tw, ow / tw);
+    const double op = median(pumped), ob = median(bare), t = median(theirs);
+    const double opw = median(pumpedWhole), obw = median(bareWhole), tw = median(theirsWhole);
+    std::printf("\n%s (separate process), median of %d interleaved rounds:\n", qPrintable(peer.name),
+                kRounds);
+    std::printf("  in process:    ours with the pump %7.1f ms (ratio %.2f), without %7.1f ms (ratio %.2f);"
+                " curl time_total %7.1f ms\n",
+                op, op / t, ob, ob / t, t);
+    std::printf("  whole process: ours with the pump %7.1f ms (ratio %.2f), without %7.1f ms (ratio %.2f);"
+                " curl            %7.1f ms\n",
+                opw, opw / tw, obw, obw / tw, tw);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Child modes without the pump: the plainest process that can fetch,
+    // and the same process fetching nothing.
+    if (argc == 3 && std::strcmp(argv[1], "--fetch") == 0) {
+        QCoreApplication app(argc, argv);
+        return fetchOnce(app.arguments().at(2));
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--start-core") == 0) {
+        QCoreApplication app(argc, argv);
+        return 0;
+    }
+    // Everything else runs as the program does: a QApplication whose pump is
+    // installed where measured. Its platform is "minimal" unless one is
+    // chosen: the program's event machinery without a screen or fonts, which
+    // a transfer does not use (a QApplication that never drew text loads
+    // every font configuration when it ends, a cost the program does not pay
+    // there).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "minimal");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == u"--fetch")
+    if (args.size() == 3 && args[1] == u"--fetch-pumped") {
+        usePump(true);
         return fetchOnce(args[2]);
+    }
+    if (args.size() == 2 && args[1] == u"--start") {
+        usePump(true);
+        net::pumpEvents();
+        return 0;
+    }
     if (args.size() == 3 && args[1] == u"--getsite")
         return getSiteOnce(quint16(args[2].toUInt()));
 
@@ -237,6 +308,16 @@ int main(int argc, char* argv[])
         measure(nginx, app.applicationFilePath(), curl);
     else
         std::printf("\nnginx not unpacked in the build folder: skipped\n");
+
+    // The toolkit's own share of a whole process.
+    std::vector<double> guiStart, coreStart;
+    for (int round = 0; round < kRounds; ++round) {
+        guiStart.push_back(processMs(app.applicationFilePath(), {u"--start"_s}));
+        coreStart.push_back(processMs(app.applicationFilePath(), {u"--start-core"_s}));
+    }
+    std::printf("\nstart and exit alone (no fetch), median: with a QApplication and the pump %.1f ms, "
+                "with a QCoreApplication %.1f ms\n",
+                median(guiStart), median(coreStart));
 
     // GetSite's peak memory, in a process of its own.
     if (python.port) {

@@ -1,7 +1,7 @@
 // The wait window: its look and its animation's life with the window.
 #include "AppTests.h"
 #include "app/FrmAguardeResposta.h"
-#include "app/InputGate.h"
+#include "net/WindowEventPump.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,6 +3,7 @@
 #include "NetTests.h"
 #include "net/NMHTTP.h"
 #include "net/SockError.h"
+#include "support/ProcessMemory.h"
 #include "support/ScriptedPeer.h"
 
 #include <QElapsedTimer>
@@ -65,8 +66,11 @@ private slots:
     void bodyInOneByteChunks();
     void redirects_data();
     void redirects();
+    void redirectStatuses_data();
+    void redirectStatuses();
     void loginCookieStaysWithItsOrigin();
     void bodyEndsAtItsLength();
+    void stalledBodyHoldsLittleMemory();
     void idleBoundNeverCutsAStreamingBody();
     void longTargetSentWhole();
     void repeatsAreBounded_data();
@@ -77,6 +81,7 @@ private slots:
     void unresolvableName();
     void transportFailures_data();
     void transportFailures();
+    void endlessInterimAnswersFail();
     void garbledRepliesNeverCrash();
 };
 
@@ -100,6 +105,11 @@ void TestHttp::statusEvents_data()
         << QByteArray("HTTP/1.0  404 Not Found\r\n\r\nerro") << 0 << 1 << QByteArray("erro") << 404;
     QTest::newRow("interim 100 Continue skipped")
         << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nOk") << 1 << 0
+        << QByteArray("Ok") << 200;
+    QTest::newRow("299 is a success like every 2xx")
+        << ScriptedPeer::http(299, "Outro", "x").bytes << 1 << 0 << QByteArray("x") << 299;
+    QTest::newRow("one length given twice, once as a list")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 2\r\ncontent-length: 2, 2\r\n\r\nOkXX") << 1 << 0
         << QByteArray("Ok") << 200;
 }
 
@@ -233,6 +243,48 @@ void TestHttp::redirects()
              requests.at(1).constData());
 }
 
+void TestHttp::redirectStatuses_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("withLocation");
+    QTest::addColumn<bool>("followed"); // false: one failure, and no second request
+    // An unknown 3xx counts as 300, which may be followed to its Location.
+    for (int status : {300, 301, 303, 307, 308, 399})
+        QTest::addRow("%d goes to its Location", status) << status << true << true;
+    for (int status : {303, 307, 308})
+        QTest::addRow("%d without a Location fails once", status) << status << false << false;
+    // Not Modified answers a request we never make; Use Proxy and 306 are
+    // not to be followed.
+    for (int status : {304, 305, 306})
+        QTest::addRow("%d fails once", status) << status << true << false;
+}
+
+void TestHttp::redirectStatuses()
+{
+    QFETCH(int, status);
+    QFETCH(bool, withLocation);
+    QFETCH(bool, followed);
+    ScriptedPeer peer(
+        {ScriptedPeer::http(status, "Redirecionado", "", withLocation ? "Location: /QarnServer/b\r\n" : ""),
+         ScriptedPeer::http(200, "OK", "final")});
+    TNMHTTP http;
+    EventLog log;
+    log.attach(http);
+    http.Get(base(peer.port()) + u"/QarnServer/a.php"_s);
+    const QList<QByteArray> requests = peer.requests();
+    if (!followed) {
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(log.failure, 1);
+        QCOMPARE(log.success, 0);
+        return;
+    }
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(requests.at(1).startsWith("GET /QarnServer/b HTTP/1.0\r\n"));
+    QCOMPARE(log.success, 1);
+    QCOMPARE(log.failure, 0);
+    QCOMPARE(http.Body, QByteArray("final"));
+}
+
 void TestHttp::loginCookieStaysWithItsOrigin()
 {
     // Another port of the same host, and the same port under another name.
@@ -269,6 +321,21 @@ void TestHttp::bodyEndsAtItsLength()
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(log.success, 1);
     QCOMPARE(http.Body, QByteArray("conectado"));
+}
+
+// A server announces a large body and then sends nothing: the room for it
+// is reserved, but memory is taken only a little ahead of what arrives.
+void TestHttp::stalledBodyHoldsLittleMemory()
+{
+    ScriptedPeer::Reply stalled = ScriptedPeer::raw("HTTP/1.0 200 OK\r\nContent-Length: 536870912\r\n\r\nab");
+    stalled.keepOpen = true;
+    ScriptedPeer peer({stalled});
+    TNMHTTP http;
+    http.TimeOut = 300;
+    const qint64 before = processmemory::current();
+    QCOMPARE(errorOf([&] { http.Get(base(peer.port()) + u"/QarnServer/"_s); }), u"Socket capture aborted"_s);
+    const qint64 taken = processmemory::current() - before;
+    QVERIFY2(taken < 64 * 1024 * 1024, qPrintable(u"%1 MiB taken"_s.arg(taken >> 20)));
 }
 
 void TestHttp::idleBoundNeverCutsAStreamingBody()
@@ -314,7 +381,6 @@ void TestHttp::repeatsAreBounded_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("302 to itself") << ScriptedPeer::http(302, "Found", "", "Location: /loop\r\n").bytes;
-    QTest::newRow("304 repeats the request") << ScriptedPeer::http(304, "Not Modified", "").bytes;
 }
 
 void TestHttp::repeatsAreBounded()
@@ -409,6 +475,11 @@ void TestHttp::transportFailures_data()
     while (many.size() <= TNMHTTP::kMaxHeader)
         many += "X-Campo: " + QByteArray(1000, 'b') + "\r\n";
     QTest::newRow("header past its bound") << many + "\r\n" << u"Response header too large"_s;
+    QByteArray interim = "HTTP/1.1 100 Continue\r\n";
+    while (interim.size() <= TNMHTTP::kMaxHeader / 2)
+        interim += "X-Campo: " + QByteArray(1000, 'b') + "\r\n";
+    QTest::newRow("header past its bound over interim answers")
+        << interim + "\r\n" + interim + "\r\nHTTP/1.0 200 OK\r\n\r\nOk" << u"Response header too large"_s;
     QTest::newRow("status line without a code")
         << QByteArray("HTTP/1.0 abc\r\n\r\ncorpo") << u"The response has no status line"_s;
     QTest::newRow("no status line at all")
@@ -416,6 +487,12 @@ void TestHttp::transportFailures_data()
     QTest::newRow("body announced past the ceiling")
         << "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(TNMHTTP::kMaxBody + 1) + "\r\n\r\nx"
         << u"Response body too large"_s;
+    QTest::newRow("two different lengths")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nabcde")
+        << u"Conflicting Content-Length values"_s;
+    QTest::newRow("a list of different lengths")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 3, 5\r\n\r\nabcde")
+        << u"Conflicting Content-Length values"_s;
 }
 
 void TestHttp::transportFailures()
@@ -426,6 +503,25 @@ void TestHttp::transportFailures()
     EventLog log;
     log.attach(http);
     QTEST(errorOf([&] { http.Get(base(peer.port()) + u"/x"_s); }), "error");
+    QCOMPARE(log.success + log.failure, 0);
+    QVERIFY(!http.Connected());
+}
+
+// A peer that streams interim answers and never a final one: after a
+// handful the client gives up at once, as a transport failure.
+void TestHttp::endlessInterimAnswersFail()
+{
+    ScriptedPeer::Reply interim = ScriptedPeer::raw("HTTP/1.1 100 Continue\r\n\r\n");
+    interim.repeat = 0;
+    ScriptedPeer peer({interim});
+    TNMHTTP http;
+    http.TotalTimeOut = 5000; // should the client never give up
+    EventLog log;
+    log.attach(http);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(errorOf([&] { http.Get(base(peer.port()) + u"/x"_s); }), u"Too many interim responses"_s);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(log.success + log.failure, 0);
     QVERIFY(!http.Connected());
 }

@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -43,6 +45,8 @@ private slots:
     void alreadyConnected();
     void readTimesOut();
     void cancelFromEventPump();
+    void pumpKeepsItsPaceUnderAFastStream_data();
+    void pumpKeepsItsPaceUnderAFastStream();
     void listenAndAccept();
     void acceptCanceledByTimeOut();
     void disconnectAllowsReconnect();
@@ -134,6 +138,70 @@ void TestSocket::cancelFromEventPump()
     QCOMPARE(sockErrorOf([&] { s.CaptureToText(body); }), u"Socket capture aborted"_s);
     QCOMPARE(pumped, 5);
     QVERIFY(!s.TimedOut());
+}
+
+void TestSocket::pumpKeepsItsPaceUnderAFastStream_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("aborted");
+    QTest::newRow("lines served from what was received") << u"lines"_s << u"Socket readln aborted"_s;
+    QTest::newRow("body received as it comes") << u"body"_s << u"Socket capture aborted"_s;
+}
+
+// Short lines keep arriving, 32 KiB a millisecond for 2 s or more: however
+// fast the data, the pump gets its turn every few tens of milliseconds (so
+// windows paint and Cancelar acts), never on every receive; its cancel ends
+// the read.
+void TestSocket::pumpKeepsItsPaceUnderAFastStream()
+{
+    QFETCH(QString, read);
+    QByteArray block;
+    for (int i = 0; block.size() < 32 * 1024; ++i)
+        block +=
+            QByteArray::number(100000 + i) + ";Associado n\xfamero " + QByteArray::number(i % 977) + "\r\n";
+    ScriptedPeer::Reply stream = ScriptedPeer::raw(block);
+    stream.readRequest = false;
+    stream.chunkDelayMs = 1;
+    stream.repeat = 2000;
+    ScriptedPeer peer({stream});
+    TPowersock s;
+    connectTo(s, peer.port());
+
+    constexpr qint64 kCancelAfterMs = 500;
+    QElapsedTimer clock;
+    QList<qint64> turns; // ms since the start
+    net::setEventPump([&] {
+        turns << clock.elapsed();
+        if (turns.last() >= kCancelAfterMs)
+            s.Cancel();
+    });
+    clock.start();
+    QString error = u"none"_s;
+    try {
+        if (read == u"lines") {
+            while (!s.ReadLn().isEmpty()) {
+            }
+        } else {
+            QByteArray body;
+            s.CaptureToText(body);
+        }
+    } catch (const EAbortError& e) {
+        error = e.message();
+    }
+    const qint64 elapsed = clock.elapsed();
+    net::setEventPump({});
+    QTEST(error, "aborted");
+
+    // A gap of 50 ms at most, with room for a loaded machine that leaves the
+    // reader off its processor for a while.
+    QList<qint64> marks = QList<qint64>{0} + turns + QList<qint64>{elapsed};
+    qint64 widest = 0;
+    for (qsizetype i = 1; i < marks.size(); ++i)
+        widest = std::max(widest, marks.at(i) - marks.at(i - 1));
+    QVERIFY2(widest < 50 + 100, qPrintable(u"widest gap %1 ms"_s.arg(widest)));
+    // On a time budget: far fewer turns than receives.
+    QVERIFY2(turns.size() <= elapsed / 5 + 2,
+             qPrintable(u"%1 turns in %2 ms"_s.arg(turns.size()).arg(elapsed)));
 }
 
 void TestSocket::listenAndAccept()

@@ -96,12 +96,14 @@ void ScriptedPeer::serve(int fd, const Reply& reply)
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     const qsizetype step = reply.chunkSize > 0 ? reply.chunkSize : std::max<qsizetype>(reply.bytes.size(), 1);
-    for (qsizetype at = 0; at < reply.bytes.size() && !m_stop; at += step) {
-        const qsizetype n = std::min(step, reply.bytes.size() - at);
-        if (::send(fd, reply.bytes.constData() + at, size_t(n), MSG_NOSIGNAL) < 0)
-            return;
-        if (reply.chunkDelayMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(reply.chunkDelayMs));
+    for (int sent = 0; (reply.repeat == 0 || sent < reply.repeat) && !m_stop; ++sent) {
+        for (qsizetype at = 0; at < reply.bytes.size() && !m_stop; at += step) {
+            const qsizetype n = std::min(step, reply.bytes.size() - at);
+            if (::send(fd, reply.bytes.constData() + at, size_t(n), MSG_NOSIGNAL) < 0)
+                return; // the client has gone
+            if (reply.chunkDelayMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(reply.chunkDelayMs));
+        }
     }
     if (!reply.keepOpen)
         ::shutdown(fd, SHUT_WR);

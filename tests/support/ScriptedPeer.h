@@ -20,6 +20,7 @@ public:
         bool silent = false;  // accept, read, never answer, keep the connection open
         bool readRequest = true;
         bool keepOpen = false; // after the reply, wait for the client to close
+        int repeat = 1;        // the bytes are sent this many times in a row; 0: until the client closes
     };
 
     explicit ScriptedPeer(QList<Reply> replies);

@@ -1,11 +1,19 @@
-#include "app/InputGate.h"
-
-#include "app/FrmAguardeResposta.h"
+#include "net/WindowEventPump.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+
+namespace net {
+
+void pumpWindowEvents()
+{
+    const InputGate gate;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace net
 
 InputGate::InputGate()
 {
@@ -56,7 +64,7 @@ bool InputGate::holdsBack(QObject* target, const QEvent* event)
     } else {
         return false;
     }
-    return !(window && window->property(TFrmAguardeResposta::kTakesInputDuringRequest).toBool());
+    return !(window && window->property(kTakesInputDuringRequest).toBool());
 }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event)
