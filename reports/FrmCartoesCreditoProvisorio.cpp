@@ -4,7 +4,7 @@
 #include "net/Session.h"
 #include "net/SiteAccess.h"
 #include "reports/FrmQrpCartoesCreditoProvisorio.h"
-#include "reports/ReportAnswer.h"
+#include "reports/protocol/ReportAnswer.h"
 #include "util/Controls.h"
 #include "util/Conversions.h"
 #include "util/Messages.h"

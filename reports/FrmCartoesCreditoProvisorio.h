@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportGrid.h"
+#include "reports/protocol/ReportGrid.h"
 #include "util/FormDialog.h"
 
 class QPushButton;

@@ -1,7 +1,7 @@
 #include "reports/FrmQrpCartoesCreditoProvisorio.h"
 
 #include "reports/ReportFrame.h"
-#include "reports/ReportGrid.h"
+#include "reports/protocol/ReportGrid.h"
 #include "util/Controls.h"
 #include "util/Conversions.h"
 

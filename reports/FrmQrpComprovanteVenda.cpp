@@ -3,8 +3,8 @@
 #include "net/QueryBuilder.h"
 #include "net/Session.h"
 #include "net/SiteAccess.h"
-#include "reports/ReportAnswer.h"
 #include "reports/ReportFrame.h"
+#include "reports/protocol/ReportAnswer.h"
 #include "util/Conversions.h"
 #include "util/Messages.h"
 

@@ -2,7 +2,7 @@
 
 #include "net/Session.h"
 #include "net/SiteAccess.h"
-#include "reports/ReportAnswer.h"
+#include "reports/protocol/ReportAnswer.h"
 #include "util/Conversions.h"
 #include "util/Messages.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reportengine/Report.h"
-#include "reports/ReportGrid.h"
+#include "reports/protocol/ReportGrid.h"
 
 #include <QList>
 #include <QString>

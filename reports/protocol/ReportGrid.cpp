@@ -1,4 +1,4 @@
-#include "reports/ReportGrid.h"
+#include "reports/protocol/ReportGrid.h"
 
 namespace {
 const QString kEmpty;

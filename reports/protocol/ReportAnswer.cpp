@@ -1,7 +1,7 @@
-#include "reports/ReportAnswer.h"
+#include "reports/protocol/ReportAnswer.h"
 #include "util/Messages.h"
 
-#include "reports/ReportGrid.h"
+#include "reports/protocol/ReportGrid.h"
 #include "util/Conversions.h"
 
 using namespace Qt::Literals::StringLiterals;
