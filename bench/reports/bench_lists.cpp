@@ -5,8 +5,8 @@
 #include "bench/reports/BenchStart.h"
 
 #include "reportengine/PreviewDialog.h"
-#include "reports/FrmListaDeAssociados.h"
-#include "reports/GridReport.h"
+#include "reports/common/GridReport.h"
+#include "reports/lists/FrmListaDeAssociados.h"
 #include "util/RadioGroup.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "reportengine/PageView.h"
 #include "reportengine/PreviewDialog.h"
-#include "reports/FrmExtratoMensalDeComprasDoAssociado.h"
+#include "reports/statements/FrmExtratoMensalDeComprasDoAssociado.h"
 #include "support/PreviewHook.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The receipt of a transaction and the cash report of a day, against a
 // scripted site: their dialogs' checks, requests, wording and groups.
-#include "reports/FrmEmiComprovanteVendaEstorno.h"
-#include "reports/FrmEmiRelatorioCaixaPorData.h"
-#include "reports/FrmQrpComprovanteVenda.h"
-#include "reports/FrmQrpRelatorioCaixa.h"
+#include "reports/cash/FrmEmiRelatorioCaixaPorData.h"
+#include "reports/cash/FrmQrpRelatorioCaixa.h"
+#include "reports/receipts/FrmEmiComprovanteVendaEstorno.h"
+#include "reports/receipts/FrmQrpComprovanteVenda.h"
 #include "support/FakeSite.h"
 #include "support/MessageRecorder.h"
 #include "support/PageText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/GridReport.h"
+#include "reports/common/GridReport.h"
 
 #include <utility>
 
