@@ -1,23 +1,13 @@
 #include "reports/cards/FrmQrpCartoesCreditoProvisorio.h"
 
 #include "reports/common/ReportFrame.h"
+#include "reports/common/ReportPreview.h"
 #include "reports/protocol/ReportGrid.h"
 #include "util/Controls.h"
 #include "util/Conversions.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace qre;
-
-namespace {
-
-TFrmQrpCartoesCreditoProvisorio::Previewer& previewer()
-{
-    static TFrmQrpCartoesCreditoProvisorio::Previewer p =
-        [](TFrmQrpCartoesCreditoProvisorio& report, QWidget* parent) { report.QuickRep1.preview(parent); };
-    return p;
-}
-
-} // namespace
 
 // Outside any namespace, as the resource initialiser requires.
 static void initResources()
@@ -100,12 +90,5 @@ void TFrmQrpCartoesCreditoProvisorio::QRBand2BeforePrint(Band&, bool& printBand)
 
 void TFrmQrpCartoesCreditoProvisorio::preview(QWidget* parent)
 {
-    previewer()(*this, parent);
-}
-
-TFrmQrpCartoesCreditoProvisorio::Previewer TFrmQrpCartoesCreditoProvisorio::setPreviewer(Previewer p)
-{
-    Previewer old = std::move(previewer());
-    previewer() = std::move(p);
-    return old;
+    ReportPreview<TFrmQrpCartoesCreditoProvisorio>::open(*this, parent);
 }

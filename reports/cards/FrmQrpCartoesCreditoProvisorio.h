@@ -3,7 +3,6 @@
 #include "reportengine/Report.h"
 
 #include <QImage>
-#include <functional>
 
 class ReportGrid;
 class TCheckListBox;
@@ -28,11 +27,9 @@ public:
     // The card picture on every label, 160 x 159.
     static QImage picture();
 
-    // Opens the preview and returns when it closes. Tests replace what
-    // "preview" means.
+    // Opens the preview and returns when it closes; what "preview" means
+    // is ReportPreview<TFrmQrpCartoesCreditoProvisorio>'s.
     void preview(QWidget* parent = nullptr);
-    using Previewer = std::function<void(TFrmQrpCartoesCreditoProvisorio& report, QWidget* parent)>;
-    static Previewer setPreviewer(Previewer previewer);
 
 private:
     void createLabel();

@@ -2,21 +2,10 @@
 
 #include "net/Session.h"
 #include "net/SiteAccess.h"
+#include "reports/common/ReportPreview.h"
 #include "reports/protocol/ReportAnswer.h"
 #include "util/Conversions.h"
 #include "util/Messages.h"
-
-namespace {
-
-GridReport::Previewer& previewer()
-{
-    static GridReport::Previewer p = [](GridReport& report, QWidget* parent) {
-        report.QuickRep1.preview(parent);
-    };
-    return p;
-}
-
-} // namespace
 
 GridReport::GridReport(SiteAccess& site, Session& session, GridReportState& state)
     : m_site(site)
@@ -133,12 +122,5 @@ void GridReport::QRBand1BeforePrint(qre::Band&, bool&)
 
 void GridReport::preview(QWidget* parent)
 {
-    previewer()(*this, parent);
-}
-
-GridReport::Previewer GridReport::setPreviewer(Previewer p)
-{
-    Previewer old = std::move(previewer());
-    previewer() = std::move(p);
-    return old;
+    ReportPreview<GridReport>::open(*this, parent);
 }

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-#include <functional>
 #include <utility>
 
 class SiteAccess;
@@ -50,11 +49,9 @@ public:
     virtual void QuickRep1NeedData(bool& moreData);
     virtual void QRBand1BeforePrint(qre::Band& band, bool& printBand);
 
-    // Opens the preview and returns when it closes. Tests replace what
-    // "preview" means for every report.
+    // Opens the preview and returns when it closes; what "preview" means
+    // for every grid report is ReportPreview<GridReport>'s.
     void preview(QWidget* parent = nullptr);
-    using Previewer = std::function<void(GridReport& report, QWidget* parent)>;
-    static Previewer setPreviewer(Previewer previewer);
 
 protected:
     // The request suffix from the parameters and the login values.

@@ -4,6 +4,7 @@
 #include "net/Session.h"
 #include "net/SiteAccess.h"
 #include "reports/common/ReportFrame.h"
+#include "reports/common/ReportPreview.h"
 #include "reports/protocol/ReportAnswer.h"
 #include "util/Conversions.h"
 #include "util/Messages.h"
@@ -61,14 +62,6 @@ constexpr double kBandHeight = 136.8;
 constexpr double kBandWidth = 200.0;
 constexpr double kDottedLineX = 99.7;
 constexpr QRectF kSignatureLine{15.3, 106.4, 69.1, 0.8};
-
-TFrmQrpComprovanteVenda::Previewer& previewer()
-{
-    static TFrmQrpComprovanteVenda::Previewer p = [](TFrmQrpComprovanteVenda& report, QWidget* parent) {
-        report.QuickRep1.preview(parent);
-    };
-    return p;
-}
 
 } // namespace
 
@@ -194,12 +187,5 @@ void TFrmQrpComprovanteVenda::fillCopy(int row, const QString& suffix, const QSt
 
 void TFrmQrpComprovanteVenda::preview(QWidget* parent)
 {
-    previewer()(*this, parent);
-}
-
-TFrmQrpComprovanteVenda::Previewer TFrmQrpComprovanteVenda::setPreviewer(Previewer p)
-{
-    Previewer old = std::move(previewer());
-    previewer() = std::move(p);
-    return old;
+    ReportPreview<TFrmQrpComprovanteVenda>::open(*this, parent);
 }

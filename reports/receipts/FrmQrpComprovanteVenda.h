@@ -4,7 +4,6 @@
 #include "reports/protocol/ReportGrid.h"
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 class SiteAccess;
@@ -39,11 +38,9 @@ public:
     void QuickRep1BeforePrint(qre::Report& report, bool& printReport);
     void QuickRep1NeedData(bool& moreData);
 
-    // Opens the preview and returns when it closes. Tests replace what
-    // "preview" means.
+    // Opens the preview and returns when it closes; what "preview" means
+    // is ReportPreview<TFrmQrpComprovanteVenda>'s.
     void preview(QWidget* parent = nullptr);
-    using Previewer = std::function<void(TFrmQrpComprovanteVenda& report, QWidget* parent)>;
-    static Previewer setPreviewer(Previewer previewer);
 
     // The right copy stands this far (mm) right of the left one: 380 report pixels.
     static constexpr double kCopyOffset = 380 * qre::kMmPerReportPixel;

@@ -391,7 +391,7 @@ void TestEndToEndLists::labels()
     MessageRecorder messages;
     const QString pdf = m_server->folder() + u"/labels.pdf"_s;
     QFile::remove(pdf);
-    const auto old = TFrmQrpCartoesCreditoProvisorio::setPreviewer(
+    const PreviewHook<TFrmQrpCartoesCreditoProvisorio> hook(
         [&](TFrmQrpCartoesCreditoProvisorio& report, QWidget*) { QVERIFY(report.QuickRep1.exportPdf(pdf)); });
     TFrmCartoesCreditoProvisorio d(*m_menu->siteAccess(), m_menu->session());
     d.show();
@@ -399,7 +399,6 @@ void TestEndToEndLists::labels()
     for (int i : ticked)
         d.ChkCartao->setChecked(i, true);
     d.BotImprimirClick();
-    TFrmQrpCartoesCreditoProvisorio::setPreviewer(old);
     QCOMPARE(messages.texts(), QStringList());
 
     keep(pdf, QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-'));

@@ -60,19 +60,6 @@ Session loggedIn()
     return s;
 }
 
-// Replaces the receipt's preview for the life of the test.
-class ReceiptPreviewHook {
-public:
-    explicit ReceiptPreviewHook(TFrmQrpComprovanteVenda::Previewer p)
-        : m_old(TFrmQrpComprovanteVenda::setPreviewer(std::move(p)))
-    {
-    }
-    ~ReceiptPreviewHook() { TFrmQrpComprovanteVenda::setPreviewer(std::move(m_old)); }
-
-private:
-    TFrmQrpComprovanteVenda::Previewer m_old;
-};
-
 // The text items of a page with their left edge (mm from the paper's edge).
 QList<std::pair<QString, float>> textsWithX(const qre::PreparedPage& page)
 {
@@ -125,7 +112,7 @@ void TestReceipt::dialogChecksTheNumber()
     site.answers << FakeSite::Answer{true, answerOf(13, {receiptRow({})})};
     Session session = loggedIn();
     int previews = 0;
-    ReceiptPreviewHook hook([&](TFrmQrpComprovanteVenda& report, QWidget*) {
+    PreviewHook<TFrmQrpComprovanteVenda> hook([&](TFrmQrpComprovanteVenda& report, QWidget*) {
         ++previews;
         QVERIFY(report.QuickRep1.prepare());
     });

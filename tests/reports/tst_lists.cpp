@@ -96,7 +96,7 @@ struct MenuFixture {
 // The first page's texts of every list the preview is asked to show.
 struct PreviewCapture {
     QList<QStringList> firstPages;
-    PreviewHook hook{[this](GridReport& report, QWidget*) {
+    PreviewHook<> hook{[this](GridReport& report, QWidget*) {
         const auto prepared = report.QuickRep1.prepare();
         if (prepared)
             firstPages << pageTexts(prepared->pages.first());
