@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/common/GridReport.h"
+#include "reports/statements/StatementDesign.h"
 
 struct ExtratoAssociadoParams {
     QString mes;            // as typed
@@ -13,7 +13,7 @@ struct ExtratoAssociadoParams {
 // member and reference month, with the member's limits and total in the
 // header and one line per instalment. Not printed when empty.
 class TFrmQrpExtratoMensalAssociado
-    : public GridReportKind<TFrmQrpExtratoMensalAssociado, ExtratoAssociadoParams> {
+    : public StatementReportKind<TFrmQrpExtratoMensalAssociado, ExtratoAssociadoParams> {
 public:
     static constexpr auto kReportCode = u"0015"; // every member
     static constexpr auto kOneMemberCode = u"0016";
@@ -22,14 +22,4 @@ public:
 
 protected:
     QString buildQuery() const override;
-    QList<int> keyColumns() const override;
-    ColumnMap headerColumns() const override;
-    ColumnMap detailColumns() const override;
-
-private:
-    void createPageHeader();
-    void createDetail();
-    void createPageFooter();
-    // The labels made of two cells, for the row just handed to the detail band.
-    void composeDetail();
 };

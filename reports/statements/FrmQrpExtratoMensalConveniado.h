@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/common/GridReport.h"
+#include "reports/statements/StatementDesign.h"
 
 struct ExtratoConveniadoParams {
     QString mes;           // as typed
@@ -13,7 +13,7 @@ struct ExtratoConveniadoParams {
 // company, merchant and reference month, with the month's total, the
 // administrative fee and the amount to pay in the header.
 class TFrmQrpExtratoMensalConveniado
-    : public GridReportKind<TFrmQrpExtratoMensalConveniado, ExtratoConveniadoParams> {
+    : public StatementReportKind<TFrmQrpExtratoMensalConveniado, ExtratoConveniadoParams> {
 public:
     static constexpr auto kReportCode = u"0017";
 
@@ -21,13 +21,4 @@ public:
 
 protected:
     QString buildQuery() const override;
-    QList<int> keyColumns() const override;
-    ColumnMap headerColumns() const override;
-    ColumnMap detailColumns() const override;
-
-private:
-    void createPageHeader();
-    void createDetail();
-    void createPageFooter();
-    void composeDetail();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/common/GridReport.h"
+#include "reports/statements/StatementDesign.h"
 
 struct SinteticoParams {
     QString mes; // as typed
@@ -10,7 +10,7 @@ struct SinteticoParams {
 // The month's totals per member: one page per company with the company's
 // limits and purchases in the header and one line per member.
 class TFrmQrpSinteticoMensalAssociado
-    : public GridReportKind<TFrmQrpSinteticoMensalAssociado, SinteticoParams> {
+    : public StatementReportKind<TFrmQrpSinteticoMensalAssociado, SinteticoParams> {
 public:
     static constexpr auto kReportCode = u"0019";
 
@@ -18,12 +18,4 @@ public:
 
 protected:
     QString buildQuery() const override;
-    QList<int> keyColumns() const override;
-    ColumnMap headerColumns() const override;
-    ColumnMap detailColumns() const override;
-
-private:
-    void createPageHeader();
-    void createDetail();
-    void createPageFooter();
 };
