@@ -11,6 +11,7 @@
 #include "reports/lists/FrmQrpListaAssociadosLocalTrabalho.h"
 #include "reports/lists/FrmQrpListaCartoesCredito.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalDialog.h"
 #include "support/PageText.h"
 #include "support/PreviewHook.h"
 #include "util/Controls.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -379,11 +379,9 @@ void TestLists::memberListDialog()
     PreviewHook hook([&](GridReport&, QWidget*) { ++previews; });
     // The menu command shows the dialog modally.
     QString opened;
-    QTimer::singleShot(0, &f.menu, [&opened] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened = modal->objectName();
-            modal->close();
-        }
+    onModal<QDialog>([&opened](QDialog* modal) {
+        opened = modal->objectName();
+        modal->close();
     });
     f.menu.trigger(u"Associados2"_s);
     QCOMPARE(opened, u"FrmListaDeAssociados"_s);

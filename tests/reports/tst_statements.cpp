@@ -10,6 +10,7 @@
 #include "reports/statements/FrmQrpSinteticoMensalAssociado.h"
 #include "reports/statements/FrmSinteticoMensalDeCompras.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalDialog.h"
 #include "support/PageText.h"
 #include "support/PreviewHook.h"
 #include "util/MaskEdit.h"
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -55,24 +55,6 @@ struct Fixture {
         TFrmExtratoMensalDeComprasDoAssociadoPorAssociado::memberCode().clear();
     }
 };
-
-// Runs `act` on the modal dialog of class T once its event loop runs, then
-// makes sure it is gone, so that a failed check never leaves a test
-// waiting. Looks again every few milliseconds for a while.
-template <typename T> void onModal(std::function<void(T*)> act, int triesLeft = 500)
-{
-    QTimer::singleShot(10, [act, triesLeft] {
-        QPointer<T> dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            if (triesLeft > 0)
-                onModal<T>(act, triesLeft - 1);
-            return;
-        }
-        act(dialog);
-        if (dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
-}
 
 QStringList listItems(const QListWidget* list)
 {
