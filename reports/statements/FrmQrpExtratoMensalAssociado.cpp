@@ -1,8 +1,5 @@
 #include "reports/statements/FrmQrpExtratoMensalAssociado.h"
 
-#include "net/QueryBuilder.h"
-#include "net/Session.h"
-
 using namespace Qt::Literals::StringLiterals;
 using namespace statement;
 
@@ -34,22 +31,15 @@ StatementDesign statementDesign()
           {u"Limite de Crédito Total - R$"_s, u"LblAssoLimiteTotal"_s, 4, 0.0, Qt::AlignRight},
           {u"Valor Total de Compras - R$"_s, u"LblAssoTotalCompras"_s, 15, 0.0, Qt::AlignRight}}},
     };
-    d.sectionCaption = u"Demonstrativos das Transações"_s;
-    d.sectionTop = 44.0;
-    d.sectionHeight = 4.0;
-    d.sectionCaptionTop = 44.8;
-    d.headingsTop = 49.0;
-    d.headingsCaptionTop = 51.9;
+    d.section = {u"Demonstrativos das Transações"_s, 44.0, 4.0, 44.8};
+    d.headings = {49.0, 51.9};
 
     // One page per company, member and reference month.
     d.keyColumns = {1, 2, 3, 7};
 
-    // The detail line: card, sale number, moment, merchant and kind, instalment
-    // of instalments, amount.
-    d.detailHeight = 4.0;
-    d.lineTop = 0.3;
-    d.lineHeight = 3.4;
-    d.linePoints = 8;
+    // The detail line, 8 pt in a 4 mm band: card, sale number, moment,
+    // merchant and kind, instalment of instalments, amount.
+    d.line = {4.0, 0.3, 3.4, 8};
     d.columns = {
         {u"Número do Cartão de Crédito"_s, u"LblAssoCacrNumero"_s, 2.4, 30.0, Qt::AlignLeft, 6},
         {u"Número Transação"_s, u"LblTranCodigo"_s, 33.0, 18.0, Qt::AlignHCenter, 9},
@@ -70,14 +60,9 @@ TFrmQrpExtratoMensalAssociado::TFrmQrpExtratoMensalAssociado(SiteAccess& site, S
 
 QString TFrmQrpExtratoMensalAssociado::buildQuery() const
 {
-    const State& s = state();
-    return QueryBuilder(u"GerarRelatorio.php"_s)
-        .add(u"TserCodigo", s.reportCode)
-        .add(u"Mes", s.params.mes)
-        .add(u"Ano", s.params.ano)
-        .add(u"PrseCodigo", session().PrseCodigo)
+    return monthQuery()
         .add(u"PejuCodigo", session().PejuCodigo)
-        .add(u"Posteriores", s.params.posteriores)
-        .addIfNotEmpty(u"AssoSequencial", s.params.assoSequencial)
+        .add(u"Posteriores", state().params.posteriores)
+        .addIfNotEmpty(u"AssoSequencial", state().params.assoSequencial)
         .toString();
 }

@@ -1,8 +1,5 @@
 #include "reports/statements/FrmQrpExtratoMensalConveniado.h"
 
-#include "net/QueryBuilder.h"
-#include "net/Session.h"
-
 using namespace Qt::Literals::StringLiterals;
 using namespace statement;
 
@@ -30,22 +27,15 @@ StatementDesign statementDesign()
           {u"Taxa Administrativa - R$"_s, u"LblConvTaxaAdmReal"_s, 10, 0.0, Qt::AlignRight},
           {u"Valor à pagar - R$"_s, u"LblValorAPagar"_s, 11, 0.0, Qt::AlignRight}}},
     };
-    d.sectionCaption = u"Demonstrativos das Transações"_s;
-    d.sectionTop = 44.0;
-    d.sectionHeight = 4.0;
-    d.sectionCaptionTop = 44.8;
-    d.headingsTop = 49.0;
-    d.headingsCaptionTop = 52.1;
+    d.section = {u"Demonstrativos das Transações"_s, 44.0, 4.0, 44.8};
+    d.headings = {49.0, 52.1};
 
     // One page per client company, merchant and reference month.
     d.keyColumns = {1, 2, 3, 4, 5, 6, 7};
 
-    // The detail line: moment, operator card, sale number, instalment of
-    // instalments, member's code and name, amount.
-    d.detailHeight = 5.0;
-    d.lineTop = 0.4;
-    d.lineHeight = 4.2;
-    d.linePoints = 10;
+    // The detail line, 10 pt in a 5 mm band: moment, operator card, sale
+    // number, instalment of instalments, member's code and name, amount.
+    d.line = {5.0, 0.4, 4.2, 10};
     d.columns = {
         {u"Data da transação"_s, u"LblTranDatahora"_s, 2.4, 32.0, Qt::AlignLeft, 12},
         {u"Cartão Operação"_s, u"LblCaopNumero"_s, 34.6, 26.0, Qt::AlignHCenter, 13},
@@ -66,14 +56,9 @@ TFrmQrpExtratoMensalConveniado::TFrmQrpExtratoMensalConveniado(SiteAccess& site,
 
 QString TFrmQrpExtratoMensalConveniado::buildQuery() const
 {
-    const State& s = state();
-    return QueryBuilder(u"GerarRelatorio.php"_s)
-        .add(u"TserCodigo", s.reportCode)
-        .add(u"Mes", s.params.mes)
-        .add(u"Ano", s.params.ano)
-        .add(u"PrseCodigo", session().PrseCodigo)
+    return monthQuery()
         .add(u"PejuCodigoCli", session().PejuCodigo)
-        .add(u"Posteriores", s.params.posteriores)
-        .addIfNotEmpty(u"PejuCodigoCon", s.params.pejuCodigoCon)
+        .add(u"Posteriores", state().params.posteriores)
+        .addIfNotEmpty(u"PejuCodigoCon", state().params.pejuCodigoCon)
         .toString();
 }

@@ -1,8 +1,5 @@
 #include "reports/statements/FrmQrpSinteticoMensalAssociado.h"
 
-#include "net/QueryBuilder.h"
-#include "net/Session.h"
-
 using namespace Qt::Literals::StringLiterals;
 using namespace statement;
 
@@ -27,22 +24,15 @@ StatementDesign statementDesign()
           {u"Limite de Crédito Total.(R$)"_s, u"LblPejuLimiteTotal"_s, 7, 0.0, Qt::AlignRight},
           {u"Valor Total (R$)"_s, u"LblPejuValorTotal"_s, 8, 0.0, Qt::AlignRight}}},
     };
-    d.sectionCaption = u"Relação de Associados"_s;
-    d.sectionTop = 34.5;
-    d.sectionHeight = 3.0;
-    d.sectionCaptionTop = 34.8;
-    d.headingsTop = 38.0;
-    d.headingsCaptionTop = 38.4;
+    d.section = {u"Relação de Associados"_s, 34.5, 3.0, 34.8};
+    d.headings = {38.0, 38.4};
 
     // One page per company and reference month.
     d.keyColumns = {2, 3, 5};
 
-    // The detail line: CPF, matrícula, inscrição, name, limits and purchases;
-    // the amounts' headings take two lines.
-    d.detailHeight = 5.0;
-    d.lineTop = 0.4;
-    d.lineHeight = 4.2;
-    d.linePoints = 10;
+    // The detail line, 10 pt in a 5 mm band: CPF, matrícula, inscrição, name,
+    // limits and purchases; the amounts' headings take two lines.
+    d.line = {5.0, 0.4, 4.2, 10};
     const auto amount = [](const QString& heading, const QString& label, double left, int column) {
         return StatementDesign::Column{.heading = heading,
                                        .label = label,
@@ -73,12 +63,5 @@ TFrmQrpSinteticoMensalAssociado::TFrmQrpSinteticoMensalAssociado(SiteAccess& sit
 
 QString TFrmQrpSinteticoMensalAssociado::buildQuery() const
 {
-    const State& s = state();
-    return QueryBuilder(u"GerarRelatorio.php"_s)
-        .add(u"TserCodigo", s.reportCode)
-        .add(u"Mes", s.params.mes)
-        .add(u"Ano", s.params.ano)
-        .add(u"PrseCodigo", session().PrseCodigo)
-        .add(u"PejuCodigo", session().PejuCodigo)
-        .toString();
+    return monthQuery().add(u"PejuCodigo", session().PejuCodigo).toString();
 }

@@ -67,16 +67,16 @@ void buildPageHeader(Report& report, const StatementDesign& d)
     for (const StatementDesign::Row& r : d.rows)
         row(f, names, r);
 
-    f.captionStrip(names.nextShape(), {kLeft, d.sectionTop, kWidth, d.sectionHeight},
-                   {names.nextLabel(), kLeft + kInset, d.sectionCaptionTop, d.sectionCaption});
+    f.captionStrip(names.nextShape(), {kLeft, d.section.top, kWidth, d.section.height},
+                   {names.nextLabel(), kLeft + kInset, d.section.captionTop, d.section.caption});
 
     // The column headings, each over its label and aligned as it.
     QList<ReportFrame::Caption> captions;
     for (int i = 0; i < d.columns.size(); ++i) {
         const StatementDesign::Column& c = d.columns[i];
-        captions.append({u"QRLabel%1"_s.arg(20 + i), c.left, d.headingsCaptionTop, c.heading, c.width});
+        captions.append({u"QRLabel%1"_s.arg(20 + i), c.left, d.headings.captionTop, c.heading, c.width});
     }
-    f.headingStrip(names.nextShape(), {kLeft, d.headingsTop, kWidth, d.headerHeight - d.headingsTop},
+    f.headingStrip(names.nextShape(), {kLeft, d.headings.top, kWidth, d.headerHeight - d.headings.top},
                    captions);
     for (int i = 0; i < d.columns.size(); ++i) {
         Label* l = f.band().label(captions[i].name);
@@ -104,9 +104,10 @@ void buildLayout(Report& report, const StatementDesign& d)
     page.printedWhenEmpty = d.printedWhenEmpty;
 
     buildPageHeader(report, d);
-    ReportFrame detail(report.addBand(BandKind::Detail, u"QRBand2"_s, d.detailHeight));
+    ReportFrame detail(report.addBand(BandKind::Detail, u"QRBand2"_s, d.line.bandHeight));
     for (const StatementDesign::Column& c : d.columns)
-        detail.label(c.label, {c.left, d.lineTop, c.width, d.lineHeight}, d.linePoints, false, c.alignment);
+        detail.label(c.label, {c.left, d.line.top, c.width, d.line.height}, d.line.points, false,
+                     c.alignment);
     ReportFrame footer(report.addBand(BandKind::PageFooter, u"QRBand3"_s, 4.0));
     footer.strip(u"QRShapeRodape"_s, {kLeft, 0.5, kWidth, 3.0});
 }

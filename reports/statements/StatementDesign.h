@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/QueryBuilder.h"
+#include "net/Session.h"
 #include "reports/common/GridReport.h"
 
 #include <QList>
@@ -70,18 +72,32 @@ struct StatementDesign {
 
     double headerHeight = 0.0;
     QList<Row> rows;
-    // The strip that names the detail lines, and the strip of the column
-    // headings from headingsTop to the header's bottom.
-    QString sectionCaption;
-    double sectionTop = 0.0, sectionHeight = 0.0, sectionCaptionTop = 0.0;
-    double headingsTop = 0.0, headingsCaptionTop = 0.0;
+    // The strip that names the detail lines, under the rows.
+    struct Section {
+        QString caption;
+        double top = 0.0;
+        double height = 0.0;
+        double captionTop = 0.0;
+    };
+    Section section;
+    // The strip of the column headings, from its top to the header's bottom.
+    struct Headings {
+        double top = 0.0;
+        double captionTop = 0.0;
+    };
+    Headings headings;
 
     // A change in any of these columns starts a page.
     QList<int> keyColumns;
 
-    // The detail band and its one line of labels.
-    double detailHeight = 5.0;
-    double lineTop = 0.4, lineHeight = 4.2, linePoints = 10.0;
+    // The detail band and its one line of labels, one a column.
+    struct Line {
+        double bandHeight = 5.0; // mm
+        double top = 0.4;        // of the labels, mm from the band's top
+        double height = 4.2;     // of the labels, mm
+        double points = 10.0;
+    };
+    Line line;
     QList<Column> columns;
 };
 
@@ -100,8 +116,8 @@ void joinColumns(qre::Report& report, const ReportGrid& grid, const StatementDes
 
 // A monthly statement: the report window class `Kind` derives from
 // StatementReportKind<Kind, Params>, hands its design to the constructor and
-// builds its query (see GridReportKind); layout, groups and labels follow
-// from the design.
+// builds its query from monthQuery() (see GridReportKind; Params has `mes`
+// and `ano`); layout, groups and labels follow from the design.
 template <typename Kind, typename Params> class StatementReportKind : public GridReportKind<Kind, Params> {
     using Base = GridReportKind<Kind, Params>;
 
@@ -121,6 +137,19 @@ protected:
             statement::joinColumns(this->QuickRep1, this->GrdRel, m_design, this->state().rowCursor - 1);
         };
         this->connectCallbacks();
+    }
+
+    // The request as every statement begins it, in the server's order: the
+    // report code, the month and year of reference, the provider. The
+    // statement adds the rest.
+    QueryBuilder monthQuery() const
+    {
+        const auto& s = this->state();
+        return QueryBuilder(QStringLiteral("GerarRelatorio.php"))
+            .add(u"TserCodigo", s.reportCode)
+            .add(u"Mes", s.params.mes)
+            .add(u"Ano", s.params.ano)
+            .add(u"PrseCodigo", this->session().PrseCodigo);
     }
 
     QList<int> keyColumns() const override { return m_design.keyColumns; }
