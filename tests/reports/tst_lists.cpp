@@ -37,16 +37,10 @@ QStringList listRow(const QString& company, const QStringList& own, const QStrin
     return QStringList{u"Prestadora"_s, code, company, company + u"-CNPJ"_s, u"15/12/2026 18:30:00"_s} + own;
 }
 
-// An answer of the report script, with its final row of empty cells.
+// An answer of the report script as wide as its rows.
 QStringList answer(const QList<QStringList>& rows)
 {
-    const qsizetype width = rows.isEmpty() ? 6 : rows.first().size();
-    QStringList lines{u"Ok"_s, QString::number(width)};
-    for (const QStringList& r : rows)
-        lines += r;
-    for (qsizetype i = 0; i < width; ++i)
-        lines << QString();
-    return lines;
+    return FakeSite::reportAnswer(rows.isEmpty() ? 6 : int(rows.first().size()), rows);
 }
 
 // Records the captions of the named labels each time the detail band prints,
