@@ -7,8 +7,8 @@
 #include "config/FrmParametrosIni.h"
 #include "net/HttpSiteAccess.h"
 #include "net/OperatorLogin.h"
-#include "reports/FrmRelatorioSolicitacoesPorMesAno.h"
-#include "reports/FrmVisualizadorRelatorios.h"
+#include "reports/requests/FrmRelatorioSolicitacoesPorMesAno.h"
+#include "reports/viewer/FrmVisualizadorRelatorios.h"
 
 #include <QAction>
 #include <QApplication>

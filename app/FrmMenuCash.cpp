@@ -3,8 +3,8 @@
 #include "app/FrmMenu.h"
 
 #include "export/FrmArquivoExportacaoFolhaPagamento.h"
-#include "reports/FrmEmiComprovanteVendaEstorno.h"
-#include "reports/FrmEmiRelatorioCaixaPorData.h"
+#include "reports/cash/FrmEmiRelatorioCaixaPorData.h"
+#include "reports/receipts/FrmEmiComprovanteVendaEstorno.h"
 
 void TFrmMenu::RelatriodeCaixaporData1Click()
 {

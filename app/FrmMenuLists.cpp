@@ -1,9 +1,9 @@
 // The lists of members and cards.
 #include "app/FrmMenu.h"
 
-#include "reports/FrmListaDeAssociados.h"
-#include "reports/FrmQrpListaCartoesCredito.h"
-#include "reports/FrmQrpListaCartoesOperacao.h"
+#include "reports/lists/FrmListaDeAssociados.h"
+#include "reports/lists/FrmQrpListaCartoesCredito.h"
+#include "reports/lists/FrmQrpListaCartoesOperacao.h"
 
 using namespace Qt::Literals::StringLiterals;
 

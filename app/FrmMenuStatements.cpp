@@ -2,9 +2,9 @@
 // dialog modally; the dialog deletes itself once closed.
 #include "app/FrmMenu.h"
 
-#include "reports/FrmExtratoMensalDeComprasDoAssociado.h"
-#include "reports/FrmExtratoMensalDeComprasPorConveniado.h"
-#include "reports/FrmSinteticoMensalDeCompras.h"
+#include "reports/statements/FrmExtratoMensalDeComprasDoAssociado.h"
+#include "reports/statements/FrmExtratoMensalDeComprasPorConveniado.h"
+#include "reports/statements/FrmSinteticoMensalDeCompras.h"
 
 namespace {
 

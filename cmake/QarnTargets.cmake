@@ -7,21 +7,15 @@ function(qarn_warnings target)
   endif()
 endfunction()
 
-# One static library per client folder, from the sources it lists.
+# One static library per client folder (per room of reports/), from the
+# sources it lists.
 # qarn_folder_library(<name> SOURCES <files>... [DEPS <targets>...])
 function(qarn_folder_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  if(ARG_SOURCES)
-    add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    qarn_warnings(${name})
-  else()
-    # A folder whose code is still to come: only its dependencies pass on.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  qarn_warnings(${name})
 endfunction()
 
 # A Qt Test program run by CTest offscreen.

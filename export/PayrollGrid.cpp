@@ -1,6 +1,6 @@
 #include "export/PayrollGrid.h"
 
-#include "reports/ReportAnswer.h"
+#include "reports/protocol/ReportAnswer.h"
 #include "util/Conversions.h"
 #include "util/Cp1252.h"
 #include "util/Messages.h"

@@ -3,8 +3,8 @@
 #include "fuzz/FuzzTarget.h"
 
 #include "net/ResponseLines.h"
-#include "reports/ReportAnswer.h"
-#include "reports/ReportGrid.h"
+#include "reports/protocol/ReportAnswer.h"
+#include "reports/protocol/ReportGrid.h"
 #include "util/Conversions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

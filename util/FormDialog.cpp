@@ -64,29 +64,39 @@ bool FormDialog::refuse(const QString& message, QWidget* field)
     return false;
 }
 
-bool FormDialog::monthAccepted(QLineEdit* field, bool required)
+QString monthRefusal(const QString& mes, bool required)
 {
-    const QString mes = field->text();
     if (trimText(mes).isEmpty())
-        return required ? refuse(u"Informe o Mês de referência."_s, field) : true;
+        return required ? u"Informe o Mês de referência."_s : QString();
     const std::optional<qint32> month = strToInt(mes);
     if (!month)
-        return refuse(u"Mês deve ser um número inteiro."_s, field);
+        return u"Mês deve ser um número inteiro."_s;
     if (*month < 1 || *month > 12)
-        return refuse(u"O mês deve ser um número inteiro entre 1 e 12."_s, field);
-    return true;
+        return u"O mês deve ser um número inteiro entre 1 e 12."_s;
+    return {};
+}
+
+QString yearRefusal(const QString& ano, const QString& emptyMessage)
+{
+    if (trimText(ano).isEmpty())
+        return emptyMessage;
+    if (ano.size() < 4)
+        return u"Informe o Ano com 4 digitos."_s;
+    if (!strToInt(ano))
+        return u"O ano deve ser um número inteiro de 4 digitos."_s;
+    return {};
+}
+
+bool FormDialog::monthAccepted(QLineEdit* field, bool required)
+{
+    const QString refusal = monthRefusal(field->text(), required);
+    return refusal.isEmpty() || refuse(refusal, field);
 }
 
 bool FormDialog::yearAccepted(QLineEdit* field, const QString& emptyMessage)
 {
-    const QString ano = field->text();
-    if (trimText(ano).isEmpty())
-        return refuse(emptyMessage, field);
-    if (ano.size() < 4)
-        return refuse(u"Informe o Ano com 4 digitos."_s, field);
-    if (!strToInt(ano))
-        return refuse(u"O ano deve ser um número inteiro de 4 digitos."_s, field);
-    return true;
+    const QString refusal = yearRefusal(field->text(), emptyMessage);
+    return refusal.isEmpty() || refuse(refusal, field);
 }
 
 void FormDialog::centreOnScreen()

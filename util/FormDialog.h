@@ -41,12 +41,9 @@ protected:
     // Shows the message, puts the focus on the field and returns false, for
     // "return refuse(...)" in a check of the fields.
     bool refuse(const QString& message, QWidget* field);
-    // A reference month typed in the field: a whole number from 1 to 12;
-    // empty passes only when it is not required. A refusal shows its message
-    // and focuses the field.
+    // The field's month or year as monthRefusal() and yearRefusal() check
+    // it; a refusal shows its message and focuses the field.
     bool monthAccepted(QLineEdit* field, bool required);
-    // A year typed in the field: not empty (emptyMessage), four characters, a
-    // whole number; refused as monthAccepted is.
     bool yearAccepted(QLineEdit* field, const QString& emptyMessage);
 
     // Return true to swallow the key.
@@ -59,3 +56,11 @@ private:
 };
 
 bool isEnterKey(const QKeyEvent* event);
+
+// The checks of a reference month and year as typed: the message the
+// operator is shown, empty when the text is accepted.
+// A month is a whole number from 1 to 12; empty passes only when it is not
+// required.
+QString monthRefusal(const QString& mes, bool required);
+// A year is not empty (emptyMessage), has four characters and is a whole number.
+QString yearRefusal(const QString& ano, const QString& emptyMessage);

@@ -5,8 +5,8 @@
 #include "bench/reports/BenchStart.h"
 
 #include "reportengine/PreviewDialog.h"
-#include "reports/FrmListaDeAssociados.h"
-#include "reports/GridReport.h"
+#include "reports/lists/FrmListaDeAssociados.h"
+#include "support/PreviewHook.h"
 #include "util/RadioGroup.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     double prepared = 0, onScreen = 0;
     int rows = 0;
     qsizetype pages = 0;
-    GridReport::setPreviewer([&](GridReport& report, QWidget* parent) {
+    const PreviewHook hook([&](GridReport& report, QWidget* parent) {
         auto pagesReady = report.QuickRep1.prepare();
         prepared = clock.nsecsElapsed() / 1e9;
         if (!pagesReady)

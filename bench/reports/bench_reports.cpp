@@ -4,7 +4,7 @@
 //                                 is also written to the PDF file when named)
 #include "bench/reports/BenchStart.h"
 
-#include "reports/FrmQrpSolicitacoes.h"
+#include "reports/requests/FrmQrpSolicitacoes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,6 +4,7 @@
 #include "app/FrmMenu.h"
 #include "config/FrmParametrosIni.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalDialog.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -201,11 +201,9 @@ void TestMenu::buttonsOutsideThePermissions()
     QVERIFY(caixa->isVisible() && caixa->isEnabled());
     QVERIFY(parIni->isVisible() && parIni->isEnabled());
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<TFrmParametrosIni*>(QApplication::activeModalWidget())) {
-            opened = true;
-            dialog->close();
-        }
+    onModal<TFrmParametrosIni>([&](TFrmParametrosIni* dialog) {
+        opened = true;
+        dialog->close();
     });
     parIni->click();
     QVERIFY(opened);

@@ -1,7 +1,7 @@
 #include "support/DemoServerProcess.h"
 
 #include "app/FrmMenu.h"
-#include "reports/FrmQrpSolicitacoes.h"
+#include "reports/requests/FrmQrpSolicitacoes.h"
 #include "support/MessageRecorder.h"
 #include "support/PageText.h"
 #include "util/Md5.h"

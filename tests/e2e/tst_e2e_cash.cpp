@@ -6,10 +6,11 @@
 #include "app/FrmMenu.h"
 #include "export/FrmArquivoExportacaoFolhaPagamento.h"
 #include "export/PayrollFile.h"
-#include "reports/FrmEmiRelatorioCaixaPorData.h"
-#include "reports/FrmQrpComprovanteVenda.h"
-#include "reports/FrmQrpRelatorioCaixa.h"
+#include "reports/cash/FrmEmiRelatorioCaixaPorData.h"
+#include "reports/cash/FrmQrpRelatorioCaixa.h"
+#include "reports/receipts/FrmQrpComprovanteVenda.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalDialog.h"
 #include "support/PageText.h"
 #include "support/PreviewHook.h"
 #include "util/MaskEdit.h"
@@ -26,7 +27,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -276,20 +276,17 @@ void TestEndToEndCash::cashReportFromTheButton()
         if (const auto prepared = report.QuickRep1.prepare())
             pages = int(prepared->pages.size());
     });
-    bool opened = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<TFrmEmiRelatorioCaixaPorData*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        opened = true;
-        QCOMPARE(dialog->windowTitle(), u"Emissão Relatório de Caixa por Data"_s);
+    QString title;
+    onModal<TFrmEmiRelatorioCaixaPorData>([&](TFrmEmiRelatorioCaixaPorData* dialog) {
+        title = dialog->windowTitle();
         dialog->EdtData->setText(u"01/12/2026"_s);
         dialog->BotOk->click();
     });
     m_menu->show();
     m_menu->findChild<QToolButton*>(u"BotCaixa"_s)->click();
-    QVERIFY(opened);
-    QVERIFY2(pages >= 9, qPrintable(messages.texts().join(u'\n')));
+    QCOMPARE(title, u"Emissão Relatório de Caixa por Data"_s);
+    // The sample day's cash: nine merchants, short groups, a page each.
+    QVERIFY2(pages == 9, qPrintable(QString::number(pages) + u" pages; "_s + messages.texts().join(u'\n')));
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -405,10 +402,7 @@ void TestEndToEndCash::payrollFileFromTheMenu()
     qputenv("HOME", home.path().toUtf8());
     MessageRecorder messages;
     bool opened = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<TFrmArquivoExportacaoFolhaPagamento*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
+    onModal<TFrmArquivoExportacaoFolhaPagamento>([&](TFrmArquivoExportacaoFolhaPagamento* dialog) {
         opened = true;
         dialog->EdtMes->setText(u"11"_s);
         dialog->EdtAno->setText(u"2026"_s);

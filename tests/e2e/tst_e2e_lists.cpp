@@ -2,10 +2,10 @@
 
 #include "app/FrmMenu.h"
 #include "reportengine/PreviewDialog.h"
-#include "reports/FrmCartoesCreditoProvisorio.h"
-#include "reports/FrmListaDeAssociados.h"
-#include "reports/FrmQrpCartoesCreditoProvisorio.h"
-#include "reports/GridReport.h"
+#include "reports/cards/FrmCartoesCreditoProvisorio.h"
+#include "reports/cards/FrmQrpCartoesCreditoProvisorio.h"
+#include "reports/common/GridReport.h"
+#include "reports/lists/FrmListaDeAssociados.h"
 #include "support/MessageRecorder.h"
 #include "support/PreviewHook.h"
 #include "util/Controls.h"
@@ -391,7 +391,7 @@ void TestEndToEndLists::labels()
     MessageRecorder messages;
     const QString pdf = m_server->folder() + u"/labels.pdf"_s;
     QFile::remove(pdf);
-    const auto old = TFrmQrpCartoesCreditoProvisorio::setPreviewer(
+    const PreviewHook<TFrmQrpCartoesCreditoProvisorio> hook(
         [&](TFrmQrpCartoesCreditoProvisorio& report, QWidget*) { QVERIFY(report.QuickRep1.exportPdf(pdf)); });
     TFrmCartoesCreditoProvisorio d(*m_menu->siteAccess(), m_menu->session());
     d.show();
@@ -399,7 +399,6 @@ void TestEndToEndLists::labels()
     for (int i : ticked)
         d.ChkCartao->setChecked(i, true);
     d.BotImprimirClick();
-    TFrmQrpCartoesCreditoProvisorio::setPreviewer(old);
     QCOMPARE(messages.texts(), QStringList());
 
     keep(pdf, QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-'));

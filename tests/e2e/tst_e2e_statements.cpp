@@ -1,13 +1,14 @@
 #include "support/DemoServerProcess.h"
 
 #include "app/FrmMenu.h"
-#include "reports/FrmExtratoMensalDeComprasDoAssociado.h"
-#include "reports/FrmExtratoMensalDeComprasPorConveniado.h"
-#include "reports/FrmQrpExtratoMensalAssociado.h"
-#include "reports/FrmSelecionarAssociado.h"
-#include "reports/FrmSelecionarConveniado.h"
-#include "reports/FrmSinteticoMensalDeCompras.h"
+#include "reports/pickers/FrmSelecionarAssociado.h"
+#include "reports/pickers/FrmSelecionarConveniado.h"
+#include "reports/statements/FrmExtratoMensalDeComprasDoAssociado.h"
+#include "reports/statements/FrmExtratoMensalDeComprasPorConveniado.h"
+#include "reports/statements/FrmQrpExtratoMensalAssociado.h"
+#include "reports/statements/FrmSinteticoMensalDeCompras.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalDialog.h"
 #include "support/PreviewHook.h"
 #include "util/MaskEdit.h"
 #include "util/Md5.h"
@@ -16,14 +17,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -93,23 +90,6 @@ QString pageText(const PdfPage& page)
     for (const Word& w : page)
         words << w.text;
     return words.join(u' ');
-}
-
-// Runs `act` on the modal dialog of class T once it is up; closes it
-// afterwards if it is still there, so a failed check never hangs the test.
-template <typename T> void onModal(std::function<void(T*)> act, int triesLeft = 3000)
-{
-    QTimer::singleShot(10, [act, triesLeft] {
-        QPointer<T> dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            if (triesLeft > 0)
-                onModal<T>(act, triesLeft - 1);
-            return;
-        }
-        act(dialog);
-        if (dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
 }
 
 // Fills month and year and presses OK in the statement dialog of class T.

@@ -1,9 +1,9 @@
 // The receipt of a transaction and the cash report of a day, against a
 // scripted site: their dialogs' checks, requests, wording and groups.
-#include "reports/FrmEmiComprovanteVendaEstorno.h"
-#include "reports/FrmEmiRelatorioCaixaPorData.h"
-#include "reports/FrmQrpComprovanteVenda.h"
-#include "reports/FrmQrpRelatorioCaixa.h"
+#include "reports/cash/FrmEmiRelatorioCaixaPorData.h"
+#include "reports/cash/FrmQrpRelatorioCaixa.h"
+#include "reports/receipts/FrmEmiComprovanteVendaEstorno.h"
+#include "reports/receipts/FrmQrpComprovanteVenda.h"
 #include "support/FakeSite.h"
 #include "support/MessageRecorder.h"
 #include "support/PageText.h"
@@ -21,18 +21,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// A report answer: "Ok", the column count, the rows, then the row of empty
-// cells the server always ends with.
-QStringList answerOf(int columns, const QList<QStringList>& rows)
-{
-    QStringList lines{u"Ok"_s, QString::number(columns)};
-    for (const QStringList& row : rows)
-        lines << row;
-    for (int c = 0; c < columns; ++c)
-        lines << QString();
-    return lines;
-}
 
 QStringList receiptRow(const QString& reversal)
 {
@@ -59,19 +47,6 @@ Session loggedIn()
     s.PejuCodigo = u"00001"_s;
     return s;
 }
-
-// Replaces the receipt's preview for the life of the test.
-class ReceiptPreviewHook {
-public:
-    explicit ReceiptPreviewHook(TFrmQrpComprovanteVenda::Previewer p)
-        : m_old(TFrmQrpComprovanteVenda::setPreviewer(std::move(p)))
-    {
-    }
-    ~ReceiptPreviewHook() { TFrmQrpComprovanteVenda::setPreviewer(std::move(m_old)); }
-
-private:
-    TFrmQrpComprovanteVenda::Previewer m_old;
-};
 
 // The text items of a page with their left edge (mm from the paper's edge).
 QList<std::pair<QString, float>> textsWithX(const qre::PreparedPage& page)
@@ -122,10 +97,10 @@ void TestReceipt::dialogChecksTheNumber()
     QFETCH(QString, suffix);
     MessageRecorder messages;
     FakeSite site;
-    site.answers << FakeSite::Answer{true, answerOf(13, {receiptRow({})})};
+    site.answers << FakeSite::Answer{true, FakeSite::reportAnswer(13, {receiptRow({})})};
     Session session = loggedIn();
     int previews = 0;
-    ReceiptPreviewHook hook([&](TFrmQrpComprovanteVenda& report, QWidget*) {
+    PreviewHook<TFrmQrpComprovanteVenda> hook([&](TFrmQrpComprovanteVenda& report, QWidget*) {
         ++previews;
         QVERIFY(report.QuickRep1.prepare());
     });
@@ -167,7 +142,7 @@ void TestReceipt::wording()
     QFETCH(QString, reversalCell);
     QFETCH(bool, reversal);
     FakeSite site;
-    site.answers << FakeSite::Answer{true, answerOf(13, {receiptRow(reversalCell)})};
+    site.answers << FakeSite::Answer{true, FakeSite::reportAnswer(13, {receiptRow(reversalCell)})};
     Session session = loggedIn();
     TFrmQrpComprovanteVenda::setParams(u"100001"_s);
     TFrmQrpComprovanteVenda report(site, session);
@@ -208,7 +183,8 @@ void TestReceipt::wording()
 void TestReceipt::bothCopiesAreTheSame()
 {
     FakeSite site;
-    site.answers << FakeSite::Answer{true, answerOf(13, {receiptRow(u"02/12/2026 09:00:00"_s)})};
+    site.answers << FakeSite::Answer{true,
+                                     FakeSite::reportAnswer(13, {receiptRow(u"02/12/2026 09:00:00"_s)})};
     Session session = loggedIn();
     TFrmQrpComprovanteVenda::setParams(u"100036"_s);
     TFrmQrpComprovanteVenda report(site, session);
@@ -241,8 +217,9 @@ void TestReceipt::everyGenerationAsks()
 {
     MessageRecorder messages;
     FakeSite site;
-    site.answers << FakeSite::Answer{true, answerOf(13, {receiptRow({})})}
-                 << FakeSite::Answer{true, answerOf(13, {receiptRow(u"02/12/2026 09:00:00"_s)})};
+    site.answers << FakeSite::Answer{true, FakeSite::reportAnswer(13, {receiptRow({})})}
+                 << FakeSite::Answer{true,
+                                     FakeSite::reportAnswer(13, {receiptRow(u"02/12/2026 09:00:00"_s)})};
     Session session = loggedIn();
     TFrmQrpComprovanteVenda::setParams(u"100001"_s);
     TFrmQrpComprovanteVenda report(site, session);
@@ -319,7 +296,8 @@ void TestCash::dialogChecksTheDate()
     FakeSite site;
     const QStringList group{u"ASSOCIAÇÃO"_s, u"MERCADO"_s, u"12.345.678/0001-90"_s, u"123.456.789.012"_s,
                             typed};
-    site.answers << FakeSite::Answer{true, answerOf(18, {cashRow(group, u"1"_s, {}, u"10,00"_s, u"0,00"_s)})};
+    site.answers << FakeSite::Answer{
+        true, FakeSite::reportAnswer(18, {cashRow(group, u"1"_s, {}, u"10,00"_s, u"0,00"_s)})};
     Session session = loggedIn();
     int previews = 0;
     PreviewHook hook([&](GridReport& report, QWidget*) {
@@ -362,9 +340,9 @@ void TestCash::groupsPagesAndHeaders()
     b[3] = u"123.456.789.013"_s; // only the operator card differs
     FakeSite site;
     site.answers << FakeSite::Answer{
-        true, answerOf(18, {cashRow(a, u"100001"_s, {}, u"30,00"_s, u"10,00"_s),
-                            cashRow(aSplit, u"100002"_s, u"S"_s, u"30,00"_s, u"10,00"_s),
-                            cashRow(b, u"100003"_s, {}, u"99,00"_s, u"0,00"_s)})};
+        true, FakeSite::reportAnswer(18, {cashRow(a, u"100001"_s, {}, u"30,00"_s, u"10,00"_s),
+                                          cashRow(aSplit, u"100002"_s, u"S"_s, u"30,00"_s, u"10,00"_s),
+                                          cashRow(b, u"100003"_s, {}, u"99,00"_s, u"0,00"_s)})};
     Session session = loggedIn();
     TFrmQrpRelatorioCaixa::setParams({u"01/12/2026"_s});
     TFrmQrpRelatorioCaixa report(site, session);
@@ -400,7 +378,8 @@ void TestCash::printingAgainSendsNoRequest()
 {
     const QStringList group{u"P"_s, u"M"_s, u"C"_s, u"123.456.789.012"_s, u"01/12/2026"_s};
     FakeSite site;
-    site.answers << FakeSite::Answer{true, answerOf(18, {cashRow(group, u"1"_s, {}, u"1,00"_s, u"0,00"_s)})};
+    site.answers << FakeSite::Answer{
+        true, FakeSite::reportAnswer(18, {cashRow(group, u"1"_s, {}, u"1,00"_s, u"0,00"_s)})};
     Session session = loggedIn();
     TFrmQrpRelatorioCaixa::setParams({u"01/12/2026"_s});
     TFrmQrpRelatorioCaixa report(site, session);

@@ -1,16 +1,17 @@
 #include "support/FakeSite.h"
 
 #include "app/FrmMenu.h"
-#include "reports/FrmCartoesCreditoProvisorio.h"
-#include "reports/FrmListaDeAssociados.h"
-#include "reports/FrmQrpCartoesCreditoProvisorio.h"
-#include "reports/FrmQrpListaAssociadosCartoesCredito.h"
-#include "reports/FrmQrpListaAssociadosEnderecamento.h"
-#include "reports/FrmQrpListaAssociadosFinanceiro.h"
-#include "reports/FrmQrpListaAssociadosIdentificacao.h"
-#include "reports/FrmQrpListaAssociadosLocalTrabalho.h"
-#include "reports/FrmQrpListaCartoesCredito.h"
+#include "reports/cards/FrmCartoesCreditoProvisorio.h"
+#include "reports/cards/FrmQrpCartoesCreditoProvisorio.h"
+#include "reports/lists/FrmListaDeAssociados.h"
+#include "reports/lists/FrmQrpListaAssociadosCartoesCredito.h"
+#include "reports/lists/FrmQrpListaAssociadosEnderecamento.h"
+#include "reports/lists/FrmQrpListaAssociadosFinanceiro.h"
+#include "reports/lists/FrmQrpListaAssociadosIdentificacao.h"
+#include "reports/lists/FrmQrpListaAssociadosLocalTrabalho.h"
+#include "reports/lists/FrmQrpListaCartoesCredito.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalDialog.h"
 #include "support/PageText.h"
 #include "support/PreviewHook.h"
 #include "util/Controls.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,16 +37,10 @@ QStringList listRow(const QString& company, const QStringList& own, const QStrin
     return QStringList{u"Prestadora"_s, code, company, company + u"-CNPJ"_s, u"15/12/2026 18:30:00"_s} + own;
 }
 
-// An answer of the report script, with its final row of empty cells.
+// An answer of the report script as wide as its rows.
 QStringList answer(const QList<QStringList>& rows)
 {
-    const qsizetype width = rows.isEmpty() ? 6 : rows.first().size();
-    QStringList lines{u"Ok"_s, QString::number(width)};
-    for (const QStringList& r : rows)
-        lines += r;
-    for (qsizetype i = 0; i < width; ++i)
-        lines << QString();
-    return lines;
+    return FakeSite::reportAnswer(rows.isEmpty() ? 6 : int(rows.first().size()), rows);
 }
 
 // Records the captions of the named labels each time the detail band prints,
@@ -96,7 +90,7 @@ struct MenuFixture {
 // The first page's texts of every list the preview is asked to show.
 struct PreviewCapture {
     QList<QStringList> firstPages;
-    PreviewHook hook{[this](GridReport& report, QWidget*) {
+    PreviewHook<> hook{[this](GridReport& report, QWidget*) {
         const auto prepared = report.QuickRep1.prepare();
         if (prepared)
             firstPages << pageTexts(prepared->pages.first());
@@ -379,11 +373,9 @@ void TestLists::memberListDialog()
     PreviewHook hook([&](GridReport&, QWidget*) { ++previews; });
     // The menu command shows the dialog modally.
     QString opened;
-    QTimer::singleShot(0, &f.menu, [&opened] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened = modal->objectName();
-            modal->close();
-        }
+    onModal<QDialog>([&opened](QDialog* modal) {
+        opened = modal->objectName();
+        modal->close();
     });
     f.menu.trigger(u"Associados2"_s);
     QCOMPARE(opened, u"FrmListaDeAssociados"_s);

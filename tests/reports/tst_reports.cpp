@@ -2,12 +2,13 @@
 
 #include "net/Session.h"
 #include "reportengine/PreviewDialog.h"
-#include "reports/FrmQrpSolicitacoes.h"
-#include "reports/FrmRelatorioSolicitacoesPorMesAno.h"
-#include "reports/FrmVisualizadorRelatorios.h"
-#include "reports/ReportAnswer.h"
-#include "reports/ReportGrid.h"
+#include "reports/protocol/ReportAnswer.h"
+#include "reports/protocol/ReportGrid.h"
+#include "reports/requests/FrmQrpSolicitacoes.h"
+#include "reports/requests/FrmRelatorioSolicitacoesPorMesAno.h"
+#include "reports/viewer/FrmVisualizadorRelatorios.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalDialog.h"
 #include "support/PageText.h"
 #include "support/PreviewHook.h"
 #include "util/MaskEdit.h"
@@ -17,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -395,11 +395,9 @@ void TestReports::viewerStartsWithOneBlankLetterPage()
 
     // Its preview shows that page.
     qsizetype shownPages = -1;
-    QTimer::singleShot(0, this, [&] {
-        if (auto* dialog = qobject_cast<qre::PreviewDialog*>(QApplication::activeModalWidget())) {
-            shownPages = dialog->report().pages.size();
-            dialog->reject();
-        }
+    onModal<qre::PreviewDialog>([&](qre::PreviewDialog* dialog) {
+        shownPages = dialog->report().pages.size();
+        dialog->reject();
     });
     viewer.preview();
     QCOMPARE(shownPages, 1);

@@ -1,15 +1,16 @@
 #include "support/FakeSite.h"
 
 #include "net/Session.h"
-#include "reports/FrmExtratoMensalDeComprasDoAssociado.h"
-#include "reports/FrmExtratoMensalDeComprasPorConveniado.h"
-#include "reports/FrmQrpExtratoMensalAssociado.h"
-#include "reports/FrmQrpExtratoMensalConveniado.h"
-#include "reports/FrmQrpSinteticoMensalAssociado.h"
-#include "reports/FrmSelecionarAssociado.h"
-#include "reports/FrmSelecionarConveniado.h"
-#include "reports/FrmSinteticoMensalDeCompras.h"
+#include "reports/pickers/FrmSelecionarAssociado.h"
+#include "reports/pickers/FrmSelecionarConveniado.h"
+#include "reports/statements/FrmExtratoMensalDeComprasDoAssociado.h"
+#include "reports/statements/FrmExtratoMensalDeComprasPorConveniado.h"
+#include "reports/statements/FrmQrpExtratoMensalAssociado.h"
+#include "reports/statements/FrmQrpExtratoMensalConveniado.h"
+#include "reports/statements/FrmQrpSinteticoMensalAssociado.h"
+#include "reports/statements/FrmSinteticoMensalDeCompras.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalDialog.h"
 #include "support/PageText.h"
 #include "support/PreviewHook.h"
 #include "util/MaskEdit.h"
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -56,42 +56,12 @@ struct Fixture {
     }
 };
 
-// Runs `act` on the modal dialog of class T once its event loop runs, then
-// makes sure it is gone, so that a failed check never leaves a test
-// waiting. Looks again every few milliseconds for a while.
-template <typename T> void onModal(std::function<void(T*)> act, int triesLeft = 500)
-{
-    QTimer::singleShot(10, [act, triesLeft] {
-        QPointer<T> dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            if (triesLeft > 0)
-                onModal<T>(act, triesLeft - 1);
-            return;
-        }
-        act(dialog);
-        if (dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
-}
-
 QStringList listItems(const QListWidget* list)
 {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
-}
-
-// A report answer: "Ok", the column count, the rows and the closing row of
-// empty cells.
-QStringList reportAnswer(int columns, const QList<QStringList>& rows)
-{
-    QStringList lines{u"Ok"_s, QString::number(columns)};
-    for (const QStringList& r : rows)
-        lines += r;
-    for (int i = 0; i < columns; ++i)
-        lines << QString();
-    return lines;
 }
 
 // One row of the member statement: company, CNPJ, member, CPF, limits,
@@ -501,7 +471,7 @@ void TestStatements::merchantPickAndFetch()
     QFETCH(QStringList, fields);
     QFETCH(QString, filter);
     Fixture f;
-    f.site.answers = {detail, {true, reportAnswer(20, {merchantRow(u"FARMACIA"_s, u"1"_s)})}};
+    f.site.answers = {detail, {true, FakeSite::reportAnswer(20, {merchantRow(u"FARMACIA"_s, u"1"_s)})}};
     QString query;
     const PreviewHook hook([&](GridReport& report, QWidget*) {
         QVERIFY(report.QuickRep1.prepare());
@@ -600,7 +570,7 @@ void TestStatements::dialogChecks()
     QFETCH(QString, focus);
     QFETCH(QString, query);
     Fixture f;
-    f.site.answers = {{true, reportAnswer(20, {merchantRow(u"M"_s, u"1"_s)})}};
+    f.site.answers = {{true, FakeSite::reportAnswer(20, {merchantRow(u"M"_s, u"1"_s)})}};
     QStringList queries;
     const PreviewHook hook([&](GridReport& report, QWidget*) {
         report.QuickRep1.prepare();
@@ -653,7 +623,7 @@ void TestStatements::dialogChecks()
 void TestStatements::enterMovesThroughTheDialog()
 {
     Fixture f;
-    f.site.answers = {{true, reportAnswer(16, {memberRow(u"ANA"_s, u"111.111.111-11"_s, u"1"_s)})}};
+    f.site.answers = {{true, FakeSite::reportAnswer(16, {memberRow(u"ANA"_s, u"111.111.111-11"_s, u"1"_s)})}};
     int previews = 0;
     const PreviewHook hook([&](GridReport&, QWidget*) { ++previews; });
     QPointer<StatementDialog> d = new TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados(f.site, f.session);
@@ -685,9 +655,9 @@ void TestStatements::reportPages_data()
     QTest::addColumn<QStringList>("lastPage");
     QTest::newRow("member statement: two members, two pages")
         << u"associado"_s
-        << reportAnswer(16, {memberRow(u"ANA"_s, u"111.111.111-11"_s, u"1"_s),
-                             memberRow(u"ANA"_s, u"111.111.111-11"_s, u"2"_s),
-                             memberRow(u"BRUNO"_s, u"222.222.222-22"_s, u"3"_s)})
+        << FakeSite::reportAnswer(16, {memberRow(u"ANA"_s, u"111.111.111-11"_s, u"1"_s),
+                                       memberRow(u"ANA"_s, u"111.111.111-11"_s, u"2"_s),
+                                       memberRow(u"BRUNO"_s, u"222.222.222-22"_s, u"3"_s)})
         << 2
         << QStringList{u"Prestadora Serviço"_s,
                        u"PREFEITURA"_s,
@@ -705,10 +675,11 @@ void TestStatements::reportPages_data()
                        u"Número do Cartão de Crédito"_s}
         << QStringList{u"BRUNO"_s, u"222.222.222-22"_s, u"Prestadora Serviço"_s};
     QTest::newRow("member statement: no rows, no page")
-        << u"associado"_s << reportAnswer(16, {}) << 0 << QStringList{} << QStringList{};
+        << u"associado"_s << FakeSite::reportAnswer(16, {}) << 0 << QStringList{} << QStringList{};
     QTest::newRow("merchant statement: a page per merchant")
         << u"conveniado"_s
-        << reportAnswer(20, {merchantRow(u"FARMACIA"_s, u"1"_s), merchantRow(u"MERCADO"_s, u"2"_s)}) << 2
+        << FakeSite::reportAnswer(20, {merchantRow(u"FARMACIA"_s, u"1"_s), merchantRow(u"MERCADO"_s, u"2"_s)})
+        << 2
         << QStringList{u"ASSOCIACAO"_s,
                        u"FARMACIA"_s,
                        u"146,25"_s,
@@ -721,12 +692,13 @@ void TestStatements::reportPages_data()
                        u"Valor à pagar - R$"_s}
         << QStringList{u"MERCADO"_s};
     QTest::newRow("merchant statement: no rows, one blank page")
-        << u"conveniado"_s << reportAnswer(20, {}) << 1
+        << u"conveniado"_s << FakeSite::reportAnswer(20, {}) << 1
         << QStringList{u"Extrato Mensal de Compras por Conveniado"_s} << QStringList{};
     QTest::newRow("synthetic: a page per company")
         << u"sintetico"_s
-        << reportAnswer(16, {syntheticRow(u"CAMARA"_s, u"ANA"_s), syntheticRow(u"CAMARA"_s, u"BRUNO"_s),
-                             syntheticRow(u"HOSPITAL"_s, u"CARLA"_s)})
+        << FakeSite::reportAnswer(16,
+                                  {syntheticRow(u"CAMARA"_s, u"ANA"_s), syntheticRow(u"CAMARA"_s, u"BRUNO"_s),
+                                   syntheticRow(u"HOSPITAL"_s, u"CARLA"_s)})
         << 2 << QStringList{u"ASSOCIACAO"_s, u"CAMARA"_s, u"15/12/2026"_s, u"9.000,00"_s,
                             u"ANA"_s,        u"BRUNO"_s,  u"100003"_s,     u"Relação de Associados"_s}
         << QStringList{u"HOSPITAL"_s, u"CARLA"_s};

@@ -17,6 +17,18 @@ public:
     QList<Answer> answers;
     QStringList suffixes;
 
+    // The lines of an accepted answer of the report script: "Ok", the column
+    // count, the rows, then the row of empty cells the server ends with.
+    static QStringList reportAnswer(int columns, const QList<QStringList>& rows)
+    {
+        QStringList lines{QStringLiteral("Ok"), QString::number(columns)};
+        for (const QStringList& row : rows)
+            lines += row;
+        for (int c = 0; c < columns; ++c)
+            lines << QString();
+        return lines;
+    }
+
     bool GetSite(const QString& suffix, QStringList& lines) override
     {
         suffixes << suffix;

@@ -432,3 +432,52 @@ void TestControls::formDialogEnterMovesFocus()
     QCOMPARE(clicked.count(), 1);
     QVERIFY(dialog.isVisible());
 }
+
+void TestControls::monthAndYearChecks_data()
+{
+    QTest::addColumn<QString>("check"); // "month", "optional month" or "year"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    const QString noMonth = u"Informe o Mês de referência."_s;
+    const QString notWhole = u"Mês deve ser um número inteiro."_s;
+    const QString outOfRange = u"O mês deve ser um número inteiro entre 1 e 12."_s;
+    const QString noYear = u"Informe o Ano."_s; // each dialog gives its own
+    const QString fewDigits = u"Informe o Ano com 4 digitos."_s;
+    const QString notYear = u"O ano deve ser um número inteiro de 4 digitos."_s;
+    QTest::newRow("month: empty, required") << u"month"_s << QString() << noMonth;
+    QTest::newRow("month: blanks are empty") << u"month"_s << u"  "_s << noMonth;
+    QTest::newRow("month: empty, not required") << u"optional month"_s << QString() << QString();
+    QTest::newRow("month: blanks, not required") << u"optional month"_s << u" "_s << QString();
+    QTest::newRow("month: checked when not required") << u"optional month"_s << u"13"_s << outOfRange;
+    QTest::newRow("month: first") << u"month"_s << u"1"_s << QString();
+    QTest::newRow("month: last") << u"month"_s << u"12"_s << QString();
+    QTest::newRow("month: leading zero") << u"month"_s << u"07"_s << QString();
+    QTest::newRow("month: leading blank") << u"month"_s << u" 7"_s << QString();
+    QTest::newRow("month: trailing blank") << u"month"_s << u"7 "_s << notWhole;
+    QTest::newRow("month: zero") << u"month"_s << u"0"_s << outOfRange;
+    QTest::newRow("month: negative") << u"month"_s << u"-1"_s << outOfRange;
+    QTest::newRow("month: thirteen") << u"month"_s << u"13"_s << outOfRange;
+    QTest::newRow("month: hexadecimal twelve") << u"month"_s << u"$C"_s << QString();
+    QTest::newRow("month: hexadecimal thirteen") << u"month"_s << u"$D"_s << outOfRange;
+    QTest::newRow("month: letter") << u"month"_s << u"1a"_s << notWhole;
+    QTest::newRow("month: sign alone") << u"month"_s << u"-"_s << notWhole;
+    QTest::newRow("year: empty gives the dialog's message") << u"year"_s << QString() << noYear;
+    QTest::newRow("year: blanks are empty") << u"year"_s << u"    "_s << noYear;
+    QTest::newRow("year: three digits") << u"year"_s << u"202"_s << fewDigits;
+    QTest::newRow("year: blank before three digits counts") << u"year"_s << u" 202"_s << QString();
+    QTest::newRow("year: four digits") << u"year"_s << u"2026"_s << QString();
+    QTest::newRow("year: trailing blank") << u"year"_s << u"202 "_s << notYear;
+    QTest::newRow("year: letter") << u"year"_s << u"20a6"_s << notYear;
+    QTest::newRow("year: hexadecimal") << u"year"_s << u"$7EA"_s << QString();
+}
+
+void TestControls::monthAndYearChecks()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    if (check == u"year")
+        QCOMPARE(yearRefusal(typed, u"Informe o Ano."_s), refusal);
+    else
+        QCOMPARE(monthRefusal(typed, check == u"month"), refusal);
+}

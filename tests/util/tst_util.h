@@ -39,6 +39,8 @@ private slots:
     void controlSqlValue();
     void clearControlsEveryClass();
     void formDialogEnterMovesFocus();
+    void monthAndYearChecks_data();
+    void monthAndYearChecks();
 };
 
 // Whole files: a failure anywhere keeps the old file byte for byte and says why.

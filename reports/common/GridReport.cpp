@@ -1,0 +1,126 @@
+#include "reports/common/GridReport.h"
+
+#include "net/Session.h"
+#include "net/SiteAccess.h"
+#include "reports/common/ReportPreview.h"
+#include "reports/protocol/ReportAnswer.h"
+#include "util/Conversions.h"
+#include "util/Messages.h"
+
+GridReport::GridReport(SiteAccess& site, Session& session, GridReportState& state)
+    : m_site(site)
+    , m_session(session)
+    , m_state(state)
+{
+}
+
+GridReport::~GridReport() = default;
+
+void GridReport::connectCallbacks()
+{
+    QuickRep1.onBeforePrint = [this](qre::Report& report, bool& printReport) {
+        QuickRep1BeforePrint(report, printReport);
+    };
+    QuickRep1.onNeedData = [this](qre::Report&, bool& moreData) { QuickRep1NeedData(moreData); };
+    // The preview offers the rows as received for a spreadsheet.
+    QuickRep1.rowsProvider = [this] {
+        QList<QStringList> rows;
+        rows.reserve(GrdRel.rowCount());
+        for (int r = 0; r < GrdRel.rowCount(); ++r) {
+            QStringList row;
+            row.reserve(GrdRel.colCount());
+            for (int c = 0; c < GrdRel.colCount(); ++c)
+                row.append(GrdRel.cell(c, r));
+            rows.append(row);
+        }
+        return rows;
+    };
+    if (qre::Band* header = QuickRep1.band(qre::BandKind::PageHeader)) {
+        header->onBeforePrint = [this](qre::Band& band, bool& printBand) {
+            QRBand1BeforePrint(band, printBand);
+        };
+    }
+}
+
+void GridReport::QuickRep1BeforePrint(qre::Report&, bool& printReport)
+{
+    // A grid already loaded means this window generates again (to print):
+    // the same rows, without a request.
+    if (GrdRel.cell(0, 0).isEmpty()) {
+        m_state.query = buildQuery();
+        if (!m_site.GetSite(m_state.query, m_session.ListaResposta)) {
+            printReport = false;
+            return;
+        }
+        const ReportAnswer answer = ReportAnswer::load(m_session.ListaResposta, GrdRel);
+        if (answer.status != ReportAnswer::Status::Loaded) {
+            msg::information(answer.message);
+            printReport = false;
+        }
+    }
+    m_state.rowCursor = 0;
+    m_state.previousKey.clear();
+}
+
+QString GridReport::groupKey(int row) const
+{
+    QString key;
+    for (int col : keyColumns())
+        key += trimText(GrdRel.cell(col, row));
+    return key;
+}
+
+bool GridReport::onlyBlankRow() const
+{
+    if (GrdRel.rowCount() != 1)
+        return false;
+    for (int col = 0; col < GrdRel.colCount(); ++col) {
+        if (!trimText(GrdRel.cell(col, 0)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void GridReport::fill(const ColumnMap& map, int row)
+{
+    for (const auto& [col, label] : map)
+        QuickRep1.setCaption(label, trimText(GrdRel.cell(col, row)));
+}
+
+void GridReport::QuickRep1NeedData(bool& moreData)
+{
+    const qint32 r = m_state.rowCursor;
+    if (r < 0)
+        return;
+    // A report that is not printed when empty shows nothing for an answer
+    // whose only row is blank: the engine then makes no page.
+    if (r == 0 && !QuickRep1.page.printedWhenEmpty && onlyBlankRow()) {
+        moreData = false;
+        return;
+    }
+    if (r < GrdRel.rowCount()) {
+        m_state.currentKey = groupKey(r);
+        if (m_state.currentKey != m_state.previousKey) {
+            m_state.groupHeaderRow = r;
+            if (!m_state.previousKey.isEmpty())
+                QuickRep1.newPage();
+            m_state.previousKey = m_state.currentKey;
+        }
+        fill(detailColumns(), r);
+    }
+    m_state.rowCursor = r + 1;
+    if (GrdRel.rowCount() >= m_state.rowCursor)
+        moreData = true;
+}
+
+void GridReport::QRBand1BeforePrint(qre::Band&, bool&)
+{
+    if (m_state.rowCursor < 0)
+        return;
+    fill(headerColumns(), m_state.groupHeaderRow);
+}
+
+void GridReport::preview(QWidget* parent)
+{
+    ReportPreview<GridReport>::open(*this, parent);
+}
