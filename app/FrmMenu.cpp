@@ -252,7 +252,7 @@ void TFrmMenu::setSiteAccess(std::unique_ptr<SiteAccess> site)
     m_site = std::move(site);
 }
 
-bool TFrmMenu::GetSite(const QString& suffix, QStringList& lines)
+bool TFrmMenu::GetSite(const QString& suffix, ResponseLines& lines)
 {
     return m_site && m_site->GetSite(suffix, lines);
 }

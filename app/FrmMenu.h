@@ -35,7 +35,7 @@ public:
     SiteAccess* siteAccess() const { return m_site.get(); }
 
     // Requests of the server scripts; false means the operator has been told.
-    bool GetSite(const QString& suffix, QStringList& lines);
+    bool GetSite(const QString& suffix, ResponseLines& lines);
     bool LogarOperador(const QString& card, const QString& digest);
 
     // Stores a file on the service's FTP account; false when the upload

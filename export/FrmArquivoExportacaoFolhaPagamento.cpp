@@ -1,4 +1,5 @@
 #include "export/FrmArquivoExportacaoFolhaPagamento.h"
+#include "reports/protocol/ReportAnswer.h"
 
 #include "export/PayrollFile.h"
 #include "net/QueryBuilder.h"
@@ -91,12 +92,12 @@ bool TFrmArquivoExportacaoFolhaPagamento::fetch()
                               .add(u"PrseCodigo", m_session.PrseCodigo)
                               .add(u"PejuCodigo", m_session.PejuCodigo)
                               .toString();
-    // The cells go to the file as the server sent them: kept as bytes.
-    QList<QByteArray> lines;
-    if (!m_site.GetSiteBytes(query, lines))
+    ResponseLines& lines = m_session.ListaResposta;
+    if (!m_site.GetSite(query, lines))
         return false;
-    const PayrollAnswer answer = PayrollAnswer::load(lines, GrdRel);
-    if (answer.status != PayrollAnswer::Status::Loaded) {
+    const ReportAnswer answer = ReportAnswer::load(lines, GrdRel);
+    lines.clear();
+    if (answer.status != ReportAnswer::Status::Loaded) {
         msg::information(answer.message);
         return false;
     }

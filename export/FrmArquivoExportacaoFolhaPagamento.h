@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/PayrollGrid.h"
+#include "reports/protocol/ReportGrid.h"
 #include "util/FormDialog.h"
 
 class QLineEdit;
@@ -24,7 +24,7 @@ public:
     QLineEdit* EdtAno = nullptr;
     QPushButton* BotCancelar = nullptr;
     QPushButton* BotOk = nullptr;
-    PayrollGrid GrdRel; // the server's rows, as bytes
+    ReportGrid GrdRel; // the server's rows
 
     static constexpr auto kReportCode = u"0019";
 

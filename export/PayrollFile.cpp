@@ -1,6 +1,6 @@
 #include "export/PayrollFile.h"
 
-#include "export/PayrollGrid.h"
+#include "reports/protocol/ReportGrid.h"
 #include "util/Cp1252.h"
 #include "util/SafeFile.h"
 
@@ -32,9 +32,9 @@ QByteArray text(QStringView programText)
     return cp1252::encode(programText);
 }
 
-void addHeading(QList<QByteArray>& out, const PayrollGrid& grid, int row)
+void addHeading(QList<QByteArray>& out, const ReportGrid& grid, int row)
 {
-    auto cell = [&](int col) { return grid.cell(col, row); };
+    auto cell = [&](int col) { return text(grid.cell(col, row)); };
     out << text(u"Prestadora Serviço: ") + trimmed(cell(0));
     out << text(u"Razão Social: ") + trimmed(cell(2));
     out << text(u"Cnpj: ") + trimmed(cell(3));
@@ -56,22 +56,22 @@ QByteArray PayrollFile::columnHeading()
            ";Lim.Mens.;Lim.Total;Valor Total Compras";
 }
 
-QList<QByteArray> PayrollFile::lines(const PayrollGrid& grid)
+QList<QByteArray> PayrollFile::lines(const ReportGrid& grid)
 {
     QList<QByteArray> out;
     QByteArray previousKey;
     for (int row = 0; row < grid.rowCount(); ++row) {
-        const QByteArray key =
-            trimmed(grid.cell(2, row)) + trimmed(grid.cell(3, row)) + trimmed(grid.cell(5, row));
+        const auto cell = [&](int col) { return text(grid.cell(col, row)); };
+        const QByteArray key = trimmed(cell(2)) + trimmed(cell(3)) + trimmed(cell(5));
         if (key != previousKey) {
             if (!previousKey.isEmpty())
                 out << QByteArray(kSeparatorWidth, '-');
             addHeading(out, grid, row);
             previousKey = key;
         }
-        QByteArray detail = grid.cell(9, row);
+        QByteArray detail = cell(9);
         for (int col = 10; col <= 15; ++col)
-            detail += ';' + grid.cell(col, row);
+            detail += ';' + cell(col);
         out << detail;
     }
     return out;

@@ -4,17 +4,18 @@
 #include <QList>
 #include <QString>
 
-class PayrollGrid;
+class ReportGrid;
 
 // The payroll-deduction text file of one month: one group per run of rows
 // of the same company (name, CNPJ and month), each with its heading lines,
-// then one line per member with the server's cells joined by ";". The
-// program's own texts are Windows-1252; the server's cells pass byte for
-// byte. Lines are built here and written apart.
+// then one line per member with the server's cells joined by ";". Texts are
+// Windows-1252: the server's cells, decoded from it into the report grid,
+// are encoded back, which gives every byte as the server sent it. Lines are
+// built here and written apart.
 class PayrollFile {
 public:
     // The lines, without their line ends.
-    static QList<QByteArray> lines(const PayrollGrid& grid);
+    static QList<QByteArray> lines(const ReportGrid& grid);
     // The lines, each ended by CR LF.
     static QByteArray content(const QList<QByteArray>& lines);
 

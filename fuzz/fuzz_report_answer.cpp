@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QStringList lines = splitResponseLines(QByteArrayView(data, qsizetype(size)));
+    const ResponseLines lines(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     ReportGrid grid;
     grid.setCell(0, 0, QStringLiteral("before"));
     const ReportAnswer answer = ReportAnswer::load(lines, grid);
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const int cols = grid.colCount();
-    fuzz::check(strToInt(lines[1]) == cols);
+    fuzz::check(strToInt(lines.at(1)) == cols);
     // Every cell sits where the row-major order puts it; the last row the
     // answer carried is gone.
     const qsizetype cells = lines.size() - 2;
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r < grid.rowCount(); ++r) {
         for (int c = 0; c < cols; ++c) {
             const qsizetype at = 2 + qsizetype(r) * cols + c;
-            fuzz::check(grid.cell(c, r) == (at < lines.size() ? lines[at] : QString()));
+            fuzz::check(grid.cell(c, r) == (at < lines.size() ? lines.at(at) : QString()));
         }
     }
     fuzz::check(grid.cell(cols, 0).isEmpty() && grid.cell(0, grid.rowCount()).isEmpty());

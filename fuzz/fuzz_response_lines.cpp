@@ -1,5 +1,4 @@
-// The split of a response body into lines, as text (from a view, and taking
-// the body over) and as bytes.
+// The split of a response body into lines: their bytes, and their text.
 
 #include "fuzz/FuzzTarget.h"
 
@@ -9,15 +8,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView body(data, qsizetype(size));
-    const QStringList lines = splitResponseLines(body);
-    const QList<QByteArray> raw = splitResponseLineBytes(body);
-    fuzz::check(lines.size() == raw.size());
-    // Taken over (decoded from the end and released as it goes), the same.
-    QByteArray own = body.toByteArray();
-    fuzz::check(takeResponseLines(std::move(own)) == lines);
-    fuzz::check(own.isEmpty());
+    const ResponseLines lines(body.toByteArray());
+    QList<QByteArray> raw;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        fuzz::check(lines[i] == cp1252::decode(raw[i]));
+        raw.append(lines.bytes(i).toByteArray());
+        fuzz::check(lines.at(i) == cp1252::decode(raw[i]));
         fuzz::check(!raw[i].contains('\r') && !raw[i].contains('\n') && !raw[i].contains('\0'));
     }
     // The lines are the body up to its first NUL, breaks taken out.

@@ -102,19 +102,12 @@ void HttpSiteAccess::applyProxy()
     }
 }
 
-bool HttpSiteAccess::GetSite(const QString& suffix, QStringList& lines)
+bool HttpSiteAccess::GetSite(const QString& suffix, ResponseLines& lines)
 {
     if (!fetch(suffix))
         return false;
-    lines = takeResponseLines(std::move(NMHTTP1.Body));
-    return true;
-}
-
-bool HttpSiteAccess::GetSiteBytes(const QString& suffix, QList<QByteArray>& lines)
-{
-    if (!fetch(suffix))
-        return false;
-    lines = splitResponseLineBytes(NMHTTP1.Body);
+    // The answer's lines keep the body itself: no copy of it is made.
+    lines = ResponseLines(std::exchange(NMHTTP1.Body, QByteArray()));
     return true;
 }
 

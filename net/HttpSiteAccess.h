@@ -21,8 +21,7 @@ public:
     HttpSiteAccess(const HttpSiteAccess&) = delete;
     HttpSiteAccess& operator=(const HttpSiteAccess&) = delete;
 
-    bool GetSite(const QString& suffix, QStringList& lines) override;
-    bool GetSiteBytes(const QString& suffix, QList<QByteArray>& lines) override;
+    bool GetSite(const QString& suffix, ResponseLines& lines) override;
 
     // "http://" + the server host of Qarn.ini + "/QarnServer/".
     static QString UrlServidor();

@@ -21,13 +21,13 @@ QString loginSuffix(const QString& script, const Session& session)
 // Line 0 "Erro" refuses with the message on line 1. An answer without a line
 // 0, or a refusal without its message, is not one the scripts give: the
 // operator is told the answer was not understood.
-bool accepted(const QStringList& lines)
+bool accepted(const ResponseLines& lines)
 {
-    if (lines.isEmpty() || (lines.first() == u"Erro" && lines.size() < 2)) {
+    if (lines.isEmpty() || (lines.at(0) == u"Erro" && lines.size() < 2)) {
         msg::information(msg::invalidAnswerText());
         return false;
     }
-    if (lines.first() == u"Erro") {
+    if (lines.at(0) == u"Erro") {
         msg::information(lines.at(1));
         return false;
     }
@@ -54,15 +54,15 @@ bool LogarOperador(SiteAccess& site, Session& session, const QString& card, cons
     session.CaopNumero = card;
     session.SenhaDigest = digest;
 
-    QStringList lines;
+    ResponseLines lines;
     if (!site.GetSite(loginSuffix(u"LogarOperador.php"_s, session), lines) || !accepted(lines))
         return false;
-    takeCodes(session, lines.first());
+    takeCodes(session, lines.at(0));
     session.ListaConveniados = lines.mid(1);
 
     if (!site.GetSite(loginSuffix(u"LogarOperador2.php"_s, session), lines) || !accepted(lines))
         return false;
-    const QString record = lines.first();
+    const QString record = lines.at(0);
     takeCodes(session, record);
     session.ListaPermissoes = lines.mid(1);
     if (panels) {

@@ -1,7 +1,6 @@
 #include "net/RequestPacket.h"
 
 #include "net/QueryBuilder.h"
-#include "net/ResponseLines.h"
 #include "net/Session.h"
 #include "net/SiteAccess.h"
 #include "net/SockError.h"
@@ -19,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -69,9 +69,14 @@ bool safeFileName(const QString& name)
 // temporary file: on failure no packet file (whole or partial) is there.
 bool writePacket(const QString& path, const QString& text, QString& error)
 {
+    // Each of the text's lines ends in CR LF, whatever break it had.
+    static const QRegularExpression breaks(u"\r\n|\r|\n"_s);
+    QStringList lines = text.split(breaks);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // a break at the very end adds no empty line
     QByteArray bytes;
-    for (const QByteArray& line : splitResponseLineBytes(cp1252::encode(text)))
-        bytes += line + "\r\n";
+    for (const QString& line : std::as_const(lines))
+        bytes += cp1252::encode(line) + "\r\n";
     return writeWholeFile(path, bytes, &error);
 }
 
@@ -127,7 +132,7 @@ QString packetsFolder()
 void Solicitar(SiteAccess& site, Session& session, const Upload& upload, const QString& folder,
                const QString& proc, const QString& description, QWidget* form)
 {
-    QStringList& lines = session.ListaResposta;
+    ResponseLines& lines = session.ListaResposta;
     lines.clear();
     const QString text = packetText(proc, description, form, session);
 
@@ -148,7 +153,6 @@ void Solicitar(SiteAccess& site, Session& session, const Upload& upload, const Q
         return;
     }
     const QString path = QDir(folder).filePath(name);
-    lines = splitResponseLines(cp1252::encode(text));
     QString error;
     if (!writePacket(path, text, error)) {
         msg::information(u"Não foi possível gravar o pacote "_s + QDir::toNativeSeparators(path) + u": "_s +
@@ -176,8 +180,8 @@ void Solicitar(SiteAccess& site, Session& session, const Upload& upload, const Q
         msg::information(msg::invalidAnswerText());
         return;
     }
-    if (!isConfirmation(lines.first()))
-        msg::information(lines.join(u'\n'));
+    if (!isConfirmation(lines.at(0)))
+        msg::information(lines.toStringList().join(u'\n'));
 }
 
 } // namespace packets

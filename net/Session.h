@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/ResponseLines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ struct Session {
     QString CaopSequencial; // 3 characters
     QString PrefixoDiscagem;
 
-    QStringList ListaResposta;    // scratch list for answers of reports and searches
+    ResponseLines ListaResposta;  // scratch list for answers of reports and searches (emptied after use)
     QStringList ListaConveniados; // merchant lines of the operator
     QStringList ListaPermissoes;  // menu item names granted to the operator
 

@@ -177,7 +177,7 @@ int getSiteOnce(quint16 port)
     Session session;
     HttpSiteAccess access(session, nullptr);
     const qint64 before = processmemory::current();
-    QStringList lines;
+    ResponseLines lines;
     if (!access.GetSite(u"grande.txt"_s, lines))
         return 1;
     std::printf("%lld %lld %lld\n", qlonglong(processmemory::peak() - before), qlonglong(kBodySize),
@@ -338,7 +338,7 @@ int main(int argc, char* argv[])
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer clock;
         clock.start();
-        const QStringList lines = splitResponseLines(body);
+        const ResponseLines lines(body);
         split.push_back(double(clock.nsecsElapsed()) / 1e6);
         lineCount = lines.size();
     }

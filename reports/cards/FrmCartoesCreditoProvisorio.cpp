@@ -65,6 +65,7 @@ void TFrmCartoesCreditoProvisorio::FormShow()
         if (!m_site.GetSite(query, m_session.ListaResposta))
             return;
         const ReportAnswer answer = ReportAnswer::load(m_session.ListaResposta, GrdRel);
+        m_session.ListaResposta.clear(); // the grid has the rows now
         if (answer.status != ReportAnswer::Status::Loaded)
             msg::information(answer.message);
     }

@@ -53,6 +53,7 @@ void GridReport::QuickRep1BeforePrint(qre::Report&, bool& printReport)
             return;
         }
         const ReportAnswer answer = ReportAnswer::load(m_session.ListaResposta, GrdRel);
+        m_session.ListaResposta.clear(); // the grid has the rows now
         if (answer.status != ReportAnswer::Status::Loaded) {
             msg::information(answer.message);
             printReport = false;

@@ -196,18 +196,21 @@ QString TFrmSelecionarAssociado::memberItem(const QString& line)
 
 void TFrmSelecionarAssociado::BotPesquisarClick()
 {
-    QStringList& lines = m_session.ListaResposta;
+    ResponseLines& lines = m_session.ListaResposta;
     if (!m_site.GetSite(searchQuery(kinds->checkedId()), lines))
         return;
     if (lines.value(0) != u"Ok"_s) {
-        msg::information(lines.size() > 1 ? lines[1] : msg::invalidAnswerText());
+        msg::information(lines.size() > 1 ? lines.at(1) : msg::invalidAnswerText());
+        lines.clear();
         return;
     }
     LstAsso->clear();
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!trimText(lines[i]).isEmpty())
-            LstAsso->addItem(memberItem(lines[i]));
+        const QString line = lines.at(i);
+        if (!trimText(line).isEmpty())
+            LstAsso->addItem(memberItem(line));
     }
+    lines.clear(); // the list box has them now
     if (LstAsso->count() > 0) {
         LstAsso->setCurrentRow(0);
         LstAsso->setFocus();

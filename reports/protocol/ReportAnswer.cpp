@@ -6,13 +6,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-ReportAnswer ReportAnswer::load(const QStringList& lines, ReportGrid& grid)
+ReportAnswer ReportAnswer::load(const ResponseLines& lines, ReportGrid& grid)
 {
     if (lines.size() < 2)
         return {Status::Invalid, msg::invalidAnswerText()};
-    if (lines[0] != u"Ok")
-        return {Status::Refused, lines[1]};
-    const std::optional<qint32> columns = strToInt(lines[1]);
+    if (lines.bytes(0) != "Ok")
+        return {Status::Refused, lines.at(1)};
+    const std::optional<qint32> columns = strToInt(lines.at(1));
     if (!columns || *columns < 1 || *columns > kMaxColumns)
         return {Status::Invalid, msg::invalidAnswerText()};
     grid.load(*columns, lines, 2);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "net/ResponseLines.h"
+
 #include <QString>
-#include <QStringList>
 
 class ReportGrid;
 
@@ -19,5 +20,5 @@ struct ReportAnswer {
     // Loads an accepted answer into the grid. The row the answer carried last
     // is dropped (the server ends with a row of empty cells), but one row
     // always stays. A refused or broken answer leaves the grid as it was.
-    static ReportAnswer load(const QStringList& lines, ReportGrid& grid);
+    static ReportAnswer load(const ResponseLines& lines, ReportGrid& grid);
 };

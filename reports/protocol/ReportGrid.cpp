@@ -43,7 +43,7 @@ void ReportGrid::clear()
     m_rows = 1;
 }
 
-void ReportGrid::load(int cols, const QStringList& cells, qsizetype first)
+void ReportGrid::load(int cols, const ResponseLines& cells, qsizetype first)
 {
     m_cols = std::max(1, cols);
     const qsizetype count = std::max<qsizetype>(0, cells.size() - first);
@@ -51,5 +51,5 @@ void ReportGrid::load(int cols, const QStringList& cells, qsizetype first)
     m_rows = int(rows);
     m_cells.assign(std::size_t(rows) * m_cols, QString());
     for (qsizetype i = 0; i < count; ++i)
-        m_cells[std::size_t(i)] = cells[first + i];
+        m_cells[std::size_t(i)] = cells.at(first + i);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "net/ResponseLines.h"
+
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 // The report grid (GrdRel): text cells indexed (column, row) from 0, never
@@ -23,7 +24,7 @@ public:
 
     // Loads the cells row-major, `cols` to a row, from `cells` starting at
     // `first`; the last row may be short. At least one row stays.
-    void load(int cols, const QStringList& cells, qsizetype first);
+    void load(int cols, const ResponseLines& cells, qsizetype first);
 
 private:
     int m_cols = 1;

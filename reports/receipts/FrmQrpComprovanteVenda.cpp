@@ -135,6 +135,7 @@ void TFrmQrpComprovanteVenda::QuickRep1BeforePrint(Report&, bool& printReport)
         return;
     }
     const ReportAnswer answer = ReportAnswer::load(m_session.ListaResposta, GrdRel);
+    m_session.ListaResposta.clear(); // the grid has the rows now
     if (answer.status != ReportAnswer::Status::Loaded) {
         msg::information(answer.message);
         s.rowCursor = -1;

@@ -57,7 +57,7 @@ bool TFrmExtratoMensalDeComprasDoAssociadoPorAssociado::FormShow()
     memberCode() = TFrmSelecionarAssociado::chosenMemberCode();
     if (memberCode().isEmpty())
         return false;
-    QStringList& lines = m_session.ListaResposta;
+    ResponseLines& lines = m_session.ListaResposta;
     const QString query = QueryBuilder(u"RecuperarAlteracaoCreditoMensal.php"_s)
                               .add(u"PrseCodigo", m_session.PrseCodigo)
                               .add(u"PejuCodigo", m_session.PejuCodigo)
@@ -69,6 +69,7 @@ bool TFrmExtratoMensalDeComprasDoAssociadoPorAssociado::FormShow()
     EdtInscricao->setText(lines.value(0));
     EdtNome->setText(lines.value(1));
     EdtCpf->setText(lines.value(2));
+    lines.clear();
     return true;
 }
 

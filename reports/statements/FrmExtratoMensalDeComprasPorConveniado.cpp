@@ -59,7 +59,7 @@ bool TFrmExtratoMensalDeComprasPorConveniadoPorConvenio::FormShow()
     m_chosen = choice.merchantCode;
     if (m_chosen.isEmpty())
         return false;
-    QStringList& lines = m_session.ListaResposta;
+    ResponseLines& lines = m_session.ListaResposta;
     const QString query = QueryBuilder(u"RecuperarAlteracaoConvenio.php"_s)
                               .add(u"PrseCodigo", choice.prseCodigo)
                               .add(u"PejuCodigoCliente", choice.pejuCodigo)
@@ -73,6 +73,7 @@ bool TFrmExtratoMensalDeComprasPorConveniadoPorConvenio::FormShow()
     EdtRazaoSocial->setText(lines.value(34));
     EdtNomeFantasia->setText(lines.value(35));
     EdtInscricaoEstadual->setText(lines.value(36));
+    lines.clear();
     return true;
 }
 

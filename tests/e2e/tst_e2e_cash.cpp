@@ -118,7 +118,7 @@ public:
         : m_site(site)
     {
     }
-    bool GetSite(const QString& suffix, QStringList& lines) override
+    bool GetSite(const QString& suffix, ResponseLines& lines) override
     {
         ++requests;
         return m_site.GetSite(suffix, lines);

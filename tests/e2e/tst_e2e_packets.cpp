@@ -94,7 +94,7 @@ private slots:
         QVERIFY2(commands.filter(u"STOR PCT123456789012_"_s).size() == 1, qPrintable(commands.join(u'|')));
         QCOMPARE(QDir(localPackets()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-        QStringList receipt;
+        ResponseLines receipt;
         QVERIFY(m_menu->GetSite(u"GerarRelatorio.php?TserCodigo=0032&TranCodigo="_s + transaction +
                                     u"&PrseCodigo=001"_s,
                                 receipt));

@@ -3,12 +3,14 @@
 // folder and its replacement.
 #include "export/FrmArquivoExportacaoFolhaPagamento.h"
 #include "export/PayrollFile.h"
-#include "export/PayrollGrid.h"
+#include "reports/protocol/ReportAnswer.h"
+#include "reports/protocol/ReportGrid.h"
 #include "support/FakeSite.h"
 #include "support/FileFaults.h"
 #include "support/MessageRecorder.h"
 #include "support/ScriptedPeer.h"
 #include "support/SiteFixture.h"
+#include "util/Cp1252.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,17 +69,26 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A grid of `cols` columns from rows of cells, with the closing empty row.
-PayrollGrid gridOf(int cols, const QList<QList<QByteArray>>& rows)
+// The grid of an answer of `cols` columns with these rows of cells and the
+// closing empty row, as the export loads it.
+ReportGrid gridOf(int cols, const QList<QList<QByteArray>>& rows)
 {
-    QList<QByteArray> lines;
-    for (const auto& row : rows)
-        lines << row;
+    QByteArray body = "Ok\r\n" + QByteArray::number(cols) + "\r\n";
+    for (const auto& row : rows) {
+        for (const QByteArray& cell : row)
+            body += cell + "\r\n";
+    }
     for (int c = 0; c < cols; ++c)
-        lines << QByteArray();
-    PayrollGrid grid;
-    grid.load(cols, lines, 0);
+        body += "\r\n";
+    ReportGrid grid;
+    ReportAnswer::load(ResponseLines(body), grid);
     return grid;
+}
+
+// A cell as the file holds it: Windows-1252.
+QByteArray bytesOf(const ReportGrid& grid, int col, int row)
+{
+    return cp1252::encode(grid.cell(col, row));
 }
 
 QList<QByteArray> payrollRow(const QByteArray& company, const QByteArray& cnpj, const QByteArray& month,
@@ -152,7 +163,7 @@ void TestExport::fileFromTheServerMatchesByteForByte()
 
 void TestExport::groups_data()
 {
-    QTest::addColumn<PayrollGrid>("grid");
+    QTest::addColumn<ReportGrid>("grid");
     QTest::addColumn<QList<int>>("lineKinds"); // 0 detail, 1 heading (11 lines), 2 separator
 
     QTest::newRow("one row: one group, no separator")
@@ -172,7 +183,7 @@ void TestExport::groups_data()
 
 void TestExport::groups()
 {
-    QFETCH(PayrollGrid, grid);
+    QFETCH(ReportGrid, grid);
     QFETCH(QList<int>, lineKinds);
     QList<QByteArray> expected;
     int row = 0;
@@ -180,23 +191,23 @@ void TestExport::groups()
         if (kind == 2) {
             expected << QByteArray(74, '-');
         } else if (kind == 1) {
-            expected << "Prestadora Servi\xe7o: " + grid.cell(0, row).trimmed();
-            expected << "Raz\xe3o Social: " + grid.cell(2, row).trimmed();
-            expected << "Cnpj: " + grid.cell(3, row).trimmed();
-            expected << "Emiss\xe3o: " + grid.cell(4, row).trimmed();
-            expected << "M\xeas/Ano: " + grid.cell(5, row).trimmed();
+            expected << "Prestadora Servi\xe7o: " + bytesOf(grid, 0, row).trimmed();
+            expected << "Raz\xe3o Social: " + bytesOf(grid, 2, row).trimmed();
+            expected << "Cnpj: " + bytesOf(grid, 3, row).trimmed();
+            expected << "Emiss\xe3o: " + bytesOf(grid, 4, row).trimmed();
+            expected << "M\xeas/Ano: " + bytesOf(grid, 5, row).trimmed();
             expected << "Limite Mensal de Cr\xe9"
                         "dito: " +
-                            grid.cell(6, row);
+                            bytesOf(grid, 6, row);
             expected << "Limite Total de Cr\xe9"
                         "dito: " +
-                            grid.cell(7, row);
-            expected << "Valor Total: " + grid.cell(8, row);
+                            bytesOf(grid, 7, row);
+            expected << "Valor Total: " + bytesOf(grid, 8, row);
             expected << QByteArray(177, '-') << PayrollFile::columnHeading() << QByteArray(177, '-');
         } else {
             QList<QByteArray> cells;
             for (int c = 9; c <= 15; ++c)
-                cells << grid.cell(c, row);
+                cells << bytesOf(grid, c, row);
             expected << cells.join(';');
             ++row;
         }

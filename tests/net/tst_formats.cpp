@@ -218,8 +218,11 @@ void TestFormats::responseLines_data()
 void TestFormats::responseLines()
 {
     QFETCH(QByteArray, body);
-    QTEST(splitResponseLines(body), "lines");
-    QTEST(takeResponseLines(QByteArray(body.constData(), body.size())), "lines");
+    const ResponseLines lines(body);
+    QTEST(lines.toStringList(), "lines");
+    // Every line's bytes are the body's, as the server sent them.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(cp1252::decode(lines.bytes(i)), lines.at(i));
 }
 
 void TestFormats::largeBodyDecodesEveryByteAcrossChunks()
@@ -236,21 +239,24 @@ void TestFormats::largeBodyDecodesEveryByteAcrossChunks()
         }
         body += line % 3 == 0 ? "\r\n" : line % 3 == 1 ? "\n" : "\r";
     }
-    const QList<QByteArray> raw = splitResponseLineBytes(body);
-    const QStringList lines = splitResponseLines(body);
+    // The lines, split here the slow and obvious way.
+    QList<QByteArray> expected = body.split('\n');
+    QList<QByteArray> raw;
+    for (QByteArray& piece : expected) {
+        if (piece.endsWith('\r'))
+            piece.chop(1);
+        raw += piece.split('\r');
+    }
+    if (raw.last().isEmpty())
+        raw.removeLast();
+    const ResponseLines lines(body);
     QCOMPARE(lines.size(), raw.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i) != cp1252::decode(raw.at(i)))
+        if (lines.bytes(i) != raw.at(i) || lines.at(i) != cp1252::decode(raw.at(i)))
             QFAIL(qPrintable(u"line %1 differs"_s.arg(i)));
     }
-    // Taken over, the body is decoded from its end and released as it goes;
-    // a body still shared with another is only read.
-    QByteArray own(body.constData(), body.size());
-    QCOMPARE(takeResponseLines(std::move(own)), lines);
-    QVERIFY(own.isEmpty());
-    QByteArray shared = body;
-    QCOMPARE(takeResponseLines(std::move(shared)), lines);
-    QCOMPARE(splitResponseLineBytes(body), raw); // the other holder still has it whole
+    // The list keeps the body itself, not a copy: one buffer for both.
+    QVERIFY(lines.bytes(0).data() == body.constData());
 }
 
 void TestFormats::queryBuilder_data()

@@ -98,9 +98,9 @@ void TestInterop::cleanupTestCase()
 void TestInterop::getSiteReadsAFile()
 {
     MessageRecorder messages;
-    QStringList lines;
+    ResponseLines lines;
     QVERIFY(fx->access.GetSite(u"dados.txt"_s, lines));
-    QCOMPARE(lines, (QStringList{u"Ok"_s, u"José da Conceição"_s, QString(), u"fim"_s}));
+    QCOMPARE(lines.toStringList(), (QStringList{u"Ok"_s, u"José da Conceição"_s, QString(), u"fim"_s}));
     QCOMPARE(messages.texts(), QStringList());
     QVERIFY(fx->access.NMHTTP1.Header.startsWith("HTTP/1.0 200"));
 }
@@ -108,10 +108,10 @@ void TestInterop::getSiteReadsAFile()
 void TestInterop::missingScriptIsACommunicationProblem()
 {
     MessageRecorder messages;
-    QStringList lines{u"antes"_s};
+    ResponseLines lines = ResponseLines::fromText({u"antes"_s});
     QVERIFY(!fx->access.GetSite(u"NaoExiste.php?x=1"_s, lines));
     QCOMPARE(messages.texts(), QStringList{HttpSiteAccess::communicationMessage()});
-    QCOMPARE(lines, QStringList{u"antes"_s});
+    QCOMPARE(lines.toStringList(), QStringList{u"antes"_s});
     QCOMPARE(fx->access.NMHTTP1.StatusCode(), 404);
     QVERIFY(!fx->access.NMHTTP1.Body.isEmpty()); // the server's error page
 }

@@ -56,9 +56,9 @@ void TestSiteAccess::requestsOnTheWire()
                        ScriptedPeer::http(200, "OK", "Ok\r\nJo\xe3o\r\n3\r\n")});
     fx->setHost(hostOf(peer));
     MessageRecorder messages;
-    QStringList lines = kUntouched;
+    ResponseLines lines = ResponseLines::fromText(kUntouched);
     QVERIFY(fx->access.GetSite(u"Teste.php?A=1"_s, lines));
-    QCOMPARE(lines, (QStringList{u"Ok"_s, u"João"_s, u"3"_s}));
+    QCOMPARE(lines.toStringList(), (QStringList{u"Ok"_s, u"João"_s, u"3"_s}));
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(fx->wait.calls, (QStringList{u"show"_s, u"close"_s}));
     QVERIFY(fx->session.Conectado);
@@ -92,11 +92,11 @@ void TestSiteAccess::unreachable()
     ScriptedPeer peer({r});
     fx->setHost(hostOf(peer));
     MessageRecorder messages;
-    QStringList lines = kUntouched;
+    ResponseLines lines = ResponseLines::fromText(kUntouched);
     QVERIFY(!fx->access.GetSite(u"Teste.php"_s, lines));
     QCOMPARE(messages.texts(), QStringList{HttpSiteAccess::noConnectionMessage()});
     QCOMPARE(messages.entries().at(0).kind, msg::Kind::Information);
-    QCOMPARE(lines, kUntouched);
+    QCOMPARE(lines.toStringList(), kUntouched);
     QCOMPARE(fx->wait.calls, QStringList());
     QCOMPARE(peer.connections(), 1); // the probe only
     QVERIFY(!fx->session.Conectado);
@@ -106,13 +106,13 @@ void TestSiteAccess::serverDown()
 {
     fx->setHost(u"127.0.0.1:"_s + QString::number(ScriptedPeer::closedPort()));
     MessageRecorder messages;
-    QStringList lines = kUntouched;
+    ResponseLines lines = ResponseLines::fromText(kUntouched);
     QVERIFY(!fx->access.GetSite(u"Teste.php"_s, lines));
     QCOMPARE(messages.texts(),
              QStringList{u"O Sistema não identificou a ligação do seu computador com a Internet. \r"
                          u"Obs.:Para a utilizar o Qarn Sistema seu computador deve estar ligado a Internet. "
                          u"Ligue-o a Internet e tente novamente."_s});
-    QCOMPARE(lines, kUntouched);
+    QCOMPARE(lines.toStringList(), kUntouched);
     QCOMPARE(fx->wait.calls, QStringList());
     QVERIFY(!fx->session.Conectado);
     QVERIFY(fx->session.FalhaHttp);
@@ -137,11 +137,11 @@ void TestSiteAccess::requestFails()
     ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"), r});
     fx->setHost(hostOf(peer));
     MessageRecorder messages;
-    QStringList lines = kUntouched;
+    ResponseLines lines = ResponseLines::fromText(kUntouched);
     QVERIFY(!fx->access.GetSite(u"Teste.php"_s, lines));
     QCOMPARE(messages.texts(),
              QStringList{u"Problema de Comunicação. Entre em contato com a Qarn Consultoria Ltda."_s});
-    QCOMPARE(lines, kUntouched);
+    QCOMPARE(lines.toStringList(), kUntouched);
     QCOMPARE(fx->wait.calls, (QStringList{u"show"_s, u"close"_s}));
     QVERIFY(fx->session.Conectado);
     QVERIFY(fx->session.FalhaHttp);
@@ -152,9 +152,9 @@ void TestSiteAccess::emptyBody()
     ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", "")});
     fx->setHost(hostOf(peer));
     MessageRecorder messages;
-    QStringList lines = kUntouched;
+    ResponseLines lines = ResponseLines::fromText(kUntouched);
     QVERIFY(fx->access.GetSite(u"Vazio.php"_s, lines));
-    QCOMPARE(lines, QStringList());
+    QCOMPARE(lines.toStringList(), QStringList());
     QCOMPARE(messages.texts(), QStringList());
 }
 
@@ -167,9 +167,9 @@ void TestSiteAccess::proxyFromSettings()
     ini.write(u"ServidorProxy"_s, u"Endereco"_s, u"127.0.0.1"_s);
     ini.write(u"ServidorProxy"_s, u"Porta"_s, QString::number(proxy.port()));
     MessageRecorder messages;
-    QStringList lines;
+    ResponseLines lines;
     QVERIFY(fx->access.GetSite(u"Teste.php"_s, lines));
-    QCOMPARE(lines, QStringList{u"Ok"_s});
+    QCOMPARE(lines.toStringList(), QStringList{u"Ok"_s});
     const QList<QByteArray> requests = proxy.requests();
     QCOMPARE(requests.size(), 2);
     QVERIFY(requests.at(0).startsWith(
@@ -195,13 +195,13 @@ void TestSiteAccess::waitWindowCancelsTheRequest()
     net::setEventPump([] { QCoreApplication::processEvents(); });
     const auto noPump = qScopeGuard([] { net::setEventPump({}); });
     MessageRecorder messages;
-    QStringList lines = kUntouched;
+    ResponseLines lines = ResponseLines::fromText(kUntouched);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!fx->access.GetSite(u"Lento.php"_s, lines));
     QVERIFY(clock.elapsed() < 3000);
     QCOMPARE(messages.texts(), QStringList{HttpSiteAccess::communicationMessage()});
-    QCOMPARE(lines, kUntouched);
+    QCOMPARE(lines.toStringList(), kUntouched);
     QCOMPARE(fx->wait.calls, (QStringList{u"show"_s, u"close"_s}));
 }
 
@@ -213,7 +213,7 @@ void TestSiteAccess::loginCookieNeverLeavesTheService()
                                              "Location: http://127.0.0.1:" +
                                                  QByteArray::number(elsewhere.port()) + "/QarnServer/\r\n")});
     fx->setHost(hostOf(service));
-    QStringList lines;
+    ResponseLines lines;
     QVERIFY(fx->access.GetSite(u"Teste.php"_s, lines));
     QVERIFY(service.requests().at(1).contains("Cookie: EdtCaopNumeroSenha=123.456.789.012"));
     QCOMPARE(elsewhere.requests().size(), 1);

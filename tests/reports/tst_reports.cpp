@@ -157,7 +157,7 @@ void TestReports::loader()
     QFETCH(QStringList, rows);
     ReportGrid grid;
     grid.setCell(0, 0, u"keep"_s);
-    const ReportAnswer a = ReportAnswer::load(lines, grid);
+    const ReportAnswer a = ReportAnswer::load(ResponseLines::fromText(lines), grid);
     QCOMPARE(int(a.status), status);
     QCOMPARE(a.message, message);
     QStringList got;
@@ -238,6 +238,8 @@ void TestReports::secondGenerationReusesTheGrid()
     QVERIFY(first && second);
     QCOMPARE(f.site.suffixes.size(), 1);
     QCOMPARE(pagesOfRows(*second, {u"n1"_s, u"n2"_s}), u"n1:1 n2:1"_s);
+    // The grid holds the rows; the answer itself is not kept past its load.
+    QVERIFY(f.session.ListaResposta.isEmpty());
 
     // An empty result leaves cell (0, 0) empty: the next generation asks again.
     ReportFixture g;

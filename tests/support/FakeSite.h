@@ -29,7 +29,7 @@ public:
         return lines;
     }
 
-    bool GetSite(const QString& suffix, QStringList& lines) override
+    bool GetSite(const QString& suffix, ResponseLines& lines) override
     {
         suffixes << suffix;
         if (answers.isEmpty()) {
@@ -41,7 +41,7 @@ public:
             msg::information(QStringLiteral("failure"));
             return false;
         }
-        lines = a.lines;
+        lines = ResponseLines::fromText(a.lines);
         return true;
     }
 };
