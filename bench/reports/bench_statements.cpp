@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     const long before = bench::peakMemoryKb();
+    const qint64 residentBefore = processmemory::current();
     double loaded = -1, firstOnScreen = -1, lastPage = -1;
     int rows = 0;
     qsizetype pagesAtFirst = 0, pages = 0;
@@ -77,6 +79,15 @@ int main(int argc, char* argv[])
             dialog->BotOk->click();
         });
     menu.trigger(u"ExtratodeComprasdoAssociadoTodos1"_s);
+    // The dialog, its report window and the preview are closed by now, and
+    // deleted as the program's event loop would delete them. What is still
+    // resident then is either held by someone (in use on the heap) or kept
+    // by the C library for later; a trim tells the two apart.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qint64 residentAfter = processmemory::current();
+    const struct mallinfo2 heap = mallinfo2();
+    malloc_trim(0);
+    const qint64 residentTrimmed = processmemory::current();
     if (firstOnScreen < 0 || lastPage < 0) {
         std::fprintf(stderr, "the statement did not reach the preview\n");
         return 1;
@@ -89,5 +100,10 @@ int main(int argc, char* argv[])
     std::printf("  OK to last page prepared               %8.3f s\n", lastPage);
     std::printf("peak memory: %.1f MiB (%.1f MiB before the statement)\n", bench::peakMemoryKb() / 1024.0,
                 before / 1024.0);
+    std::printf(
+        "resident memory: %.1f MiB before the statement opened, %.1f MiB after its preview closed "
+        "(%.1f MiB of it in use on the heap), %.1f MiB once the C library gives its free pages back\n",
+        residentBefore / 1048576.0, residentAfter / 1048576.0, heap.uordblks / 1048576.0,
+        residentTrimmed / 1048576.0);
     return 0;
 }
