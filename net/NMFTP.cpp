@@ -173,56 +173,8 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
         if (!file.open(QIODevice::ReadOnly))
             throw Exception(u"Cannot open file \""_s + localPath + u"\". "_s + file.errorString());
 
-        // Only the server may connect (RFC 2577, section 8): the data port
-        // listens on the address the server already reaches us at, and a
-        // connection from any other address is turned away.
-        const QString localIp = LocalIp();
-        quint32 localAddress = 0;
-        if (!sockapi::parseDotted(localIp, localAddress) || localAddress == 0)
-            throw ESockError::fromCode(sockerr::kNotConnected);
-        data.Listen(localAddress);
-        const quint16 port = data.LocalPort();
-        QString address = localIp;
-        address.replace(u'.', u',');
-        const QString portCommand =
-            u"PORT "_s + address + u',' + QString::number(port >> 8) + u',' + QString::number(port & 0xFF);
-        command(cp1252::encode(portCommand));
-        if (refusal(ReplyCode()) || ReplyCode() > 300)
-            refuse();
-
-        const QString name = remoteName.isEmpty() ? QFileInfo(localPath).fileName() : remoteName;
-        command(cp1252::encode(QString(u"STOR "_s + name)));
-        if (refusal(ReplyCode()) || ReplyCode() > 300)
-            refuse();
-        // A reply while the server has not connected (425, 421) means it
-        // will not connect any more: it ends the wait and is the error.
-        if (!data.Accept(RemoteAddress(), this)) {
-            readReply();
-            refuse();
-        }
-        std::exception_ptr dataError;
-        try {
-            transfer(data, file);
-        } catch (const EAbortError&) {
-            throw; // timed out or canceled: no reply to wait for
-        } catch (const ESockError&) {
-            dataError = std::current_exception();
-        }
-        if (dataError) {
-            // The server broke the data connection off; its reply says why.
-            try {
-                readReply();
-            } catch (const ESockError&) {
-                std::rethrow_exception(dataError);
-            }
-            if (refusal(ReplyCode()))
-                refuse();
-            std::rethrow_exception(dataError);
-        }
-        // The final reply says whether the server kept the file.
-        readReply();
-        if (ReplyCode() != 226 && ReplyCode() != 250)
-            refuse();
+        openDataPort(data);
+        storeFile(data, file, remoteName.isEmpty() ? QFileInfo(localPath).fileName() : remoteName);
     } catch (const ESockError&) {
         if (!failed(true))
             throw;
@@ -234,6 +186,62 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
     }
     if (OnSuccess)
         OnSuccess(kUpload);
+}
+
+void TNMFTP::openDataPort(TPowersock& data)
+{
+    // Only the server may connect (RFC 2577, section 8): the data port
+    // listens on the address the server already reaches us at, and a
+    // connection from any other address is turned away.
+    const QString localIp = LocalIp();
+    quint32 localAddress = 0;
+    if (!sockapi::parseDotted(localIp, localAddress) || localAddress == 0)
+        throw ESockError::fromCode(sockerr::kNotConnected);
+    data.Listen(localAddress);
+    const quint16 port = data.LocalPort();
+    QString address = localIp;
+    address.replace(u'.', u',');
+    const QString portCommand =
+        u"PORT "_s + address + u',' + QString::number(port >> 8) + u',' + QString::number(port & 0xFF);
+    command(cp1252::encode(portCommand));
+    if (refusal(ReplyCode()) || ReplyCode() > 300)
+        refuse();
+}
+
+void TNMFTP::storeFile(TPowersock& data, QFile& file, const QString& name)
+{
+    command(cp1252::encode(QString(u"STOR "_s + name)));
+    if (refusal(ReplyCode()) || ReplyCode() > 300)
+        refuse();
+    // A reply while the server has not connected (425, 421) means it will
+    // not connect any more: it ends the wait and is the error.
+    if (!data.Accept(RemoteAddress(), this)) {
+        readReply();
+        refuse();
+    }
+    std::exception_ptr dataError;
+    try {
+        transfer(data, file);
+    } catch (const EAbortError&) {
+        throw; // timed out or canceled: no reply to wait for
+    } catch (const ESockError&) {
+        dataError = std::current_exception();
+    }
+    if (dataError) {
+        // The server broke the data connection off; its reply says why.
+        try {
+            readReply();
+        } catch (const ESockError&) {
+            std::rethrow_exception(dataError);
+        }
+        if (refusal(ReplyCode()))
+            refuse();
+        std::rethrow_exception(dataError);
+    }
+    // The final reply says whether the server kept the file.
+    readReply();
+    if (ReplyCode() != 226 && ReplyCode() != 250)
+        refuse();
 }
 
 void TNMFTP::Disconnect()

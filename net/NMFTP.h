@@ -84,6 +84,10 @@ private:
     [[noreturn]] void refuse();
     // Closes the control connection without a word to the server.
     void dropConnection() noexcept;
+    // Listens for the server's data connection and tells it where (PORT).
+    void openDataPort(TPowersock& data);
+    // STOR, the data connection, the file's bytes and the final reply.
+    void storeFile(TPowersock& data, QFile& file, const QString& name);
     void transfer(TPowersock& data, QFile& file);
 
     FtpReplyReader m_reply;

@@ -188,6 +188,35 @@ void Connections::work()
 
 bool Connections::run()
 {
+    if (!startLoop())
+        return false;
+    bool stopping = false;
+    Clock::time_point stopDeadline;
+    nextCutReport_ = Clock::now() + std::chrono::seconds(1);
+    std::vector<epoll_event> events(256);
+    for (;;) {
+        const int count = ::epoll_wait(epollFd_, events.data(), int(events.size()), kTickMs);
+        const Clock::time_point now = Clock::now();
+        for (int i = 0; i < count; ++i)
+            handleEvent(events[std::size_t(i)].data.u64, now);
+        takeAnswers(now);
+        if (stopRequested_ && !stopping) {
+            stopping = true;
+            stopDeadline = now + limits_.stopGrace;
+            beginStop();
+        }
+        cutLateConnections(now);
+        reportCuts(now, stopping);
+        flushLog();
+        if (stopping && (connections_.empty() || now >= stopDeadline))
+            break;
+    }
+    shutDown();
+    return true;
+}
+
+bool Connections::startLoop()
+{
     if (listenFd_ < 0 || wakeFd_ < 0)
         return false;
     epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
@@ -205,94 +234,93 @@ bool Connections::run()
     }
     for (int i = 0; i < limits_.workers; ++i)
         workers_.emplace_back([this] { work(); });
+    return true;
+}
 
-    bool stopping = false;
-    Clock::time_point stopDeadline;
-    nextCutReport_ = Clock::now() + std::chrono::seconds(1);
-    std::vector<epoll_event> events(256);
-    for (;;) {
-        const int count = ::epoll_wait(epollFd_, events.data(), int(events.size()), kTickMs);
-        const Clock::time_point now = Clock::now();
-        for (int i = 0; i < count; ++i) {
-            const std::uint64_t tag = events[std::size_t(i)].data.u64;
-            if (tag == kListenTag) {
-                acceptAll(now);
-            } else if (tag == kWakeTag) {
-                std::uint64_t value = 0;
-                [[maybe_unused]] const ssize_t read = ::read(wakeFd_, &value, sizeof value);
-            } else if (const auto found = connections_.find(tag); found != connections_.end()) {
-                Connection& connection = *found->second;
-                if (connection.phase == Connection::Phase::Reading)
-                    readHead(connection, now);
-                else if (connection.phase == Connection::Phase::Sending)
-                    sendSome(connection, now);
-            }
-        }
-
-        std::vector<Done> done;
-        {
-            const std::lock_guard lock(mutex_);
-            done.swap(done_);
-        }
-        for (Done& answer : done) {
-            if (const auto found = connections_.find(answer.id); found != connections_.end()) {
-                startAnswer(*found->second, std::move(answer.answer), now);
-            } else if (std::size_t(answer.answer.body.size()) >= limits_.trimAfter) {
-                answer.answer.body = QByteArray(); // the connection was cut meanwhile
-                ::malloc_trim(0);
-            }
-        }
-
-        if (stopRequested_ && !stopping) {
-            // No new connections, and none of those that sent no whole
-            // request; the answers under way have the grace.
-            stopping = true;
-            stopDeadline = now + limits_.stopGrace;
-            closeListening();
-            std::vector<std::uint64_t> reading;
-            for (const auto& [id, connection] : connections_) {
-                if (connection->phase == Connection::Phase::Reading)
-                    reading.push_back(id);
-            }
-            for (const std::uint64_t id : reading)
-                finish(id, false);
-        }
-
-        // Deadlines: heads in accept order, answers being sent all.
-        while (!readers_.empty()) {
-            const auto found = connections_.find(readers_.front());
-            if (found == connections_.end() || found->second->phase != Connection::Phase::Reading) {
-                readers_.pop_front();
-                continue;
-            }
-            if (found->second->deadline > now)
-                break;
-            readers_.pop_front();
-            headCut(found->second->peerText, "no whole request within " +
-                                                 std::to_string(milliseconds(limits_.requestDeadline)) +
-                                                 " ms");
-            finish(found->first, false);
-        }
-        std::vector<std::uint64_t> idle;
-        for (const auto& [id, connection] : connections_) {
-            if (connection->phase == Connection::Phase::Sending && connection->deadline <= now)
-                idle.push_back(id);
-        }
-        for (const std::uint64_t id : idle)
-            finish(id, false, "took no byte of its answer");
-        if (now >= nextCutReport_ || stopping) {
-            if (headCutsUnlogged_ > 0)
-                log("closed " + std::to_string(headCutsUnlogged_) +
-                    " more connections that sent no whole request");
-            headCutsLogged_ = headCutsUnlogged_ = 0;
-            nextCutReport_ = now + std::chrono::seconds(1);
-        }
-        flushLog();
-
-        if (stopping && (connections_.empty() || now >= stopDeadline))
-            break;
+void Connections::handleEvent(std::uint64_t tag, Clock::time_point now)
+{
+    if (tag == kListenTag) {
+        acceptAll(now);
+    } else if (tag == kWakeTag) {
+        std::uint64_t value = 0;
+        [[maybe_unused]] const ssize_t read = ::read(wakeFd_, &value, sizeof value);
+    } else if (const auto found = connections_.find(tag); found != connections_.end()) {
+        Connection& connection = *found->second;
+        if (connection.phase == Connection::Phase::Reading)
+            readHead(connection, now);
+        else if (connection.phase == Connection::Phase::Sending)
+            sendSome(connection, now);
     }
+}
 
+void Connections::takeAnswers(Clock::time_point now)
+{
+    std::vector<Done> done;
+    {
+        const std::lock_guard lock(mutex_);
+        done.swap(done_);
+    }
+    for (Done& answer : done) {
+        if (const auto found = connections_.find(answer.id); found != connections_.end()) {
+            startAnswer(*found->second, std::move(answer.answer), now);
+        } else if (std::size_t(answer.answer.body.size()) >= limits_.trimAfter) {
+            answer.answer.body = QByteArray(); // the connection was cut meanwhile
+            ::malloc_trim(0);
+        }
+    }
+}
+
+void Connections::beginStop()
+{
+    // No new connections, and none of those that sent no whole request; the
+    // answers under way have the grace.
+    closeListening();
+    std::vector<std::uint64_t> reading;
+    for (const auto& [id, connection] : connections_) {
+        if (connection->phase == Connection::Phase::Reading)
+            reading.push_back(id);
+    }
+    for (const std::uint64_t id : reading)
+        finish(id, false);
+}
+
+void Connections::cutLateConnections(Clock::time_point now)
+{
+    // Heads in accept order, answers being sent all.
+    while (!readers_.empty()) {
+        const auto found = connections_.find(readers_.front());
+        if (found == connections_.end() || found->second->phase != Connection::Phase::Reading) {
+            readers_.pop_front();
+            continue;
+        }
+        if (found->second->deadline > now)
+            break;
+        readers_.pop_front();
+        headCut(found->second->peerText,
+                "no whole request within " + std::to_string(milliseconds(limits_.requestDeadline)) + " ms");
+        finish(found->first, false);
+    }
+    std::vector<std::uint64_t> idle;
+    for (const auto& [id, connection] : connections_) {
+        if (connection->phase == Connection::Phase::Sending && connection->deadline <= now)
+            idle.push_back(id);
+    }
+    for (const std::uint64_t id : idle)
+        finish(id, false, "took no byte of its answer");
+}
+
+void Connections::reportCuts(Clock::time_point now, bool stopping)
+{
+    if (now < nextCutReport_ && !stopping)
+        return;
+    if (headCutsUnlogged_ > 0)
+        log("closed " + std::to_string(headCutsUnlogged_) + " more connections that sent no whole request");
+    headCutsLogged_ = headCutsUnlogged_ = 0;
+    nextCutReport_ = now + std::chrono::seconds(1);
+}
+
+void Connections::shutDown()
+{
     std::vector<std::uint64_t> left;
     for (const auto& [id, connection] : connections_)
         left.push_back(id);
@@ -312,7 +340,6 @@ bool Connections::run()
     readers_.clear();
     ::close(epollFd_);
     epollFd_ = -1;
-    return true;
 }
 
 void Connections::acceptAll(Clock::time_point now)

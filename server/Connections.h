@@ -97,6 +97,15 @@ private:
 
     void work();
     void wake();
+    // The loop of run(): its set-up, one event, the workers' answers, the
+    // start of a stop, the deadlines, the log of cut connections, the end.
+    bool startLoop();
+    void handleEvent(std::uint64_t tag, Clock::time_point now);
+    void takeAnswers(Clock::time_point now);
+    void beginStop();
+    void cutLateConnections(Clock::time_point now);
+    void reportCuts(Clock::time_point now, bool stopping);
+    void shutDown();
     void acceptAll(Clock::time_point now);
     void readHead(Connection& connection, Clock::time_point now);
     void startAnswer(Connection& connection, Answer answer, Clock::time_point now);
