@@ -5,6 +5,7 @@
 #include "reportengine/QrpFile.h"
 #include "util/SafeFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -113,11 +114,18 @@ bool exportPng(const PreparedReport& report, const QString& path, qsizetype from
     for (qsizetype page = from; page <= to; ++page) {
         const QString name = from == to ? path : u"%1-%2.%3"_s.arg(base).arg(page + 1).arg(suffix);
         const QString stage = name + u".part"_s;
-        SafeFile file(stage);
-        if (!file.open() || !renderPage(report, page, dpi).save(file.device(), "PNG") || !file.commit()) {
+        // Encoded in memory first: the PNG library, when a write fails under
+        // it, leaves some of its memory behind.
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !renderPage(report, page, dpi).save(&buffer, "PNG")) {
             dropStaged(0);
-            // A picture that could not be made at all (no memory for it) fails with no file error.
-            return fail(error, name, file.failed() ? file.failure() : u"não há memória para a imagem"_s);
+            return fail(error, name, u"não há memória para a imagem"_s);
+        }
+        QString reason;
+        if (!writeWholeFile(stage, png, &reason)) {
+            dropStaged(0);
+            return fail(error, name, reason);
         }
         names.append(name);
         staged.append(stage);

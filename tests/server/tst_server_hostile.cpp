@@ -656,6 +656,9 @@ void TestServerHostile::thousandSlowClientsDelayNoLogin()
 
 void TestServerHostile::answersUnderWayAtStopAreSentWhole()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("a sanitizer build makes the statement more slowly than the stop's grace allows");
+#endif
     // A statement of several megabytes, to clients with a small receive
     // buffer: most of it is still on the server's side when the stop comes.
     const QByteArray request =
@@ -749,6 +752,9 @@ void TestServerHostile::logGivesTheSizeOfEachAnswer()
 
 void TestServerHostile::memoryGoesBackOnceIdle()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("the sanitizer's allocator keeps freed memory in quarantine, out of the C library's reach");
+#endif
     ServerProcess server;
     QVERIFY(server.start(m_bigDatabase));
     const auto status = [&](const QByteArray& name) { // in kB
