@@ -42,21 +42,28 @@ void GridReport::connectCallbacks()
     }
 }
 
+bool loadReportAnswer(SiteAccess& site, ResponseLines& lines, const QString& query, ReportGrid& grid)
+{
+    if (!site.GetSite(query, lines))
+        return false;
+    const ReportAnswer answer = ReportAnswer::load(lines, grid);
+    lines.clear(); // the grid has the rows now
+    if (answer.status != ReportAnswer::Status::Loaded) {
+        msg::information(answer.message);
+        return false;
+    }
+    return true;
+}
+
 void GridReport::QuickRep1BeforePrint(qre::Report&, bool& printReport)
 {
     // A grid already loaded means this window generates again (to print):
     // the same rows, without a request.
     if (GrdRel.cell(0, 0).isEmpty()) {
         m_state.query = buildQuery();
-        if (!m_site.GetSite(m_state.query, m_session.ListaResposta)) {
+        if (!loadReportAnswer(m_site, m_session.ListaResposta, m_state.query, GrdRel)) {
             printReport = false;
             return;
-        }
-        const ReportAnswer answer = ReportAnswer::load(m_session.ListaResposta, GrdRel);
-        m_session.ListaResposta.clear(); // the grid has the rows now
-        if (answer.status != ReportAnswer::Status::Loaded) {
-            msg::information(answer.message);
-            printReport = false;
         }
     }
     m_state.rowCursor = 0;

@@ -8,8 +8,14 @@
 #include <QStringView>
 #include <utility>
 
+class ResponseLines;
 class SiteAccess;
 struct Session;
+
+// Asks the report script for `query` and loads its answer into the grid; the
+// response list is emptied once the grid has the rows. False when the request
+// failed or the answer was refused or broken, the operator already told.
+bool loadReportAnswer(SiteAccess& site, ResponseLines& lines, const QString& query, ReportGrid& grid);
 
 // What a report kind keeps between its runs, shared by all its windows:
 // the report code its dialog set, the query last built, the row cursor, the

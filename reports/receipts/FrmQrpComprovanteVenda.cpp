@@ -3,9 +3,9 @@
 #include "net/QueryBuilder.h"
 #include "net/Session.h"
 #include "net/SiteAccess.h"
+#include "reports/common/GridReport.h"
 #include "reports/common/ReportFrame.h"
 #include "reports/common/ReportPreview.h"
-#include "reports/protocol/ReportAnswer.h"
 #include "util/Conversions.h"
 #include "util/Messages.h"
 
@@ -130,14 +130,7 @@ void TFrmQrpComprovanteVenda::QuickRep1BeforePrint(Report&, bool& printReport)
                   .add(u"TranCodigo", s.tranCodigo)
                   .add(u"PrseCodigo", m_session.PrseCodigo)
                   .toString();
-    if (!m_site.GetSite(s.query, m_session.ListaResposta)) {
-        printReport = false;
-        return;
-    }
-    const ReportAnswer answer = ReportAnswer::load(m_session.ListaResposta, GrdRel);
-    m_session.ListaResposta.clear(); // the grid has the rows now
-    if (answer.status != ReportAnswer::Status::Loaded) {
-        msg::information(answer.message);
+    if (!loadReportAnswer(m_site, m_session.ListaResposta, s.query, GrdRel)) {
         s.rowCursor = -1;
         printReport = false;
         return;
