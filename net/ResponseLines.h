@@ -41,8 +41,6 @@ public:
     // Forgets the answer and gives its memory back.
     void clear();
 
-    friend bool operator==(const ResponseLines& a, const QStringList& b) { return a.toStringList() == b; }
-
 private:
     struct Span {
         quint32 begin;

@@ -138,7 +138,12 @@ bool Report::exportPdf(const QString& path, QString* error, const Progress& prog
     const std::optional<PreparedReport> prepared = prepare(progress);
     if (!prepared)
         return false;
-    return writePdf(*prepared, path, error, progress);
+    ExportError failure;
+    if (qre::exportPdf(*prepared, path, progress, &failure))
+        return true;
+    if (error)
+        *error = failure.reason.isEmpty() ? QStringLiteral("Cancelled") : failure.reason;
+    return false;
 }
 
 void Report::preview(QWidget* parent)

@@ -38,16 +38,6 @@ bool exportQrp(const PreparedReport& report, const QString& path, ExportError* e
     return saveQrp(report, path, &reason) || fail(error, path, reason);
 }
 
-bool writePdf(const PreparedReport& report, const QString& path, QString* error, const Progress& progress)
-{
-    ExportError failure;
-    if (exportPdf(report, path, progress, &failure))
-        return true;
-    if (error)
-        *error = failure.reason.isEmpty() ? u"Cancelled"_s : failure.reason;
-    return false;
-}
-
 bool exportPdf(const PreparedReport& report, const QString& path, const Progress& progress,
                ExportError* error)
 {

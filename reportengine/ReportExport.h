@@ -32,9 +32,7 @@ struct ExportError {
 bool exportQrp(const PreparedReport& report, const QString& path, ExportError* error = nullptr);
 
 // Every page as PDF, each in its own paper size.
-bool writePdf(const PreparedReport& report, const QString& path, QString* error = nullptr,
-              const Progress& progress = {});
-bool exportPdf(const PreparedReport& report, const QString& path, const Progress& progress,
+bool exportPdf(const PreparedReport& report, const QString& path, const Progress& progress = {},
                ExportError* error = nullptr);
 
 // Pages from..to (from 0) as PNG pictures at `dpi`: the path itself for one

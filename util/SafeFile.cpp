@@ -133,7 +133,7 @@ bool SafeFile::commit()
             fail(errnum);
     }
     if (failed()) {
-        cancel();
+        drop();
         return false;
     }
     errno = 0;
@@ -144,9 +144,9 @@ bool SafeFile::commit()
     return true;
 }
 
-void SafeFile::cancel()
+void SafeFile::drop()
 {
-    // Dropping the temporary file leaves the target untouched.
+    // The first failure stays known once the temporary file is gone.
     const int writeErrno = m_file->writeErrno;
     m_file->cancelWriting();
     m_file = std::make_unique<Device>(m_path);

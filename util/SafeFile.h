@@ -26,7 +26,6 @@ public:
     QIODevice* device();
     // Flush, sync, then replace the target; false leaves the old file whole.
     bool commit();
-    void cancel();
 
     // Whether anything failed so far, a write through device() included.
     bool failed() const;
@@ -36,6 +35,8 @@ public:
 private:
     class Device;
     void fail(int errnum);
+    // Removes the temporary file at once; the target stays as it was.
+    void drop();
 
     QString m_path;
     std::unique_ptr<Device> m_file;

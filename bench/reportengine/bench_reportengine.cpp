@@ -244,7 +244,7 @@ int main(int argc, char** argv)
 
     timer.restart();
     const QString enginePdf = dir.filePath(u"engine.pdf"_s);
-    qre::writePdf(*prepared, enginePdf);
+    qre::exportPdf(*prepared, enginePdf);
     const double engineSeconds = double(timer.nsecsElapsed()) / 1e9;
     const QString directPath = dir.filePath(u"direct.pdf"_s);
     const double directSeconds = directPdf(directPath, rows);

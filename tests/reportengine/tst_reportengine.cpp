@@ -806,7 +806,7 @@ void TestReportEngine::pdfPlacesLinesWherePagesSay()
     QVERIFY(prepared);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"relatorio.pdf"_s);
-    QVERIFY(writePdf(*prepared, pdf));
+    QVERIFY(exportPdf(*prepared, pdf));
     const QString html = tool(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
     QVERIFY(!html.isEmpty());
     QCOMPARE(html.count(u"<page "_s), prepared->pages.size());
