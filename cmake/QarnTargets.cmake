@@ -31,9 +31,11 @@ function(qarn_add_test name)
     set(ARG_TIMEOUT 300)
   endif()
   # Each test program has a settings folder of its own in the build tree,
-  # never the user's.
+  # never the user's, and a system-wide settings folder of its own, never
+  # the machine's /etc/xdg.
   set(config_home ${CMAKE_CURRENT_BINARY_DIR}/${name}-config)
-  file(MAKE_DIRECTORY ${config_home})
+  set(config_dirs ${CMAKE_CURRENT_BINARY_DIR}/${name}-system-config)
+  file(MAKE_DIRECTORY ${config_home} ${config_dirs})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QARN_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config_home}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QARN_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config_home};XDG_CONFIG_DIRS=${config_dirs}")
 endfunction()

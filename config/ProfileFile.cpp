@@ -157,6 +157,11 @@ ProfileFile::ProfileFile(QString path)
 
 QString ProfileFile::read(const QString& section, const QString& key, const QString& defaultValue) const
 {
+    return find(section, key).value_or(defaultValue);
+}
+
+std::optional<QString> ProfileFile::find(const QString& section, const QString& key) const
+{
     const QStringList lines = readLines(m_path);
     const auto [begin, end] = sectionRange(lines, section);
     for (qsizetype i = begin; begin >= 0 && i < end; ++i) {
@@ -164,7 +169,7 @@ QString ProfileFile::read(const QString& section, const QString& key, const QStr
         if (!name.isNull() && sameName(name, key))
             return lines[i].mid(lines[i].indexOf(u'=') + 1).left(kMaxValueLength);
     }
-    return defaultValue;
+    return std::nullopt;
 }
 
 QStringList ProfileFile::keys(const QString& section) const

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A profile (INI) file read and written the way the Windows profile functions
 // do it: sections and keys matched without regard to case, the default for a
 // missing file, section or key, file, section and key created by a write.
@@ -17,6 +19,9 @@ public:
     const QString& path() const { return m_path; }
 
     QString read(const QString& section, const QString& key, const QString& defaultValue = {}) const;
+    // The key's value, or nothing when the file, the section or the key is
+    // missing (an empty value is a value).
+    std::optional<QString> find(const QString& section, const QString& key) const;
 
     // The names of the keys of a section, in file order (empty when the file
     // or the section is missing).

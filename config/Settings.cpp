@@ -1,7 +1,7 @@
 #include "config/Settings.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -9,9 +9,15 @@ namespace settings {
 
 QString iniPath()
 {
+#ifdef Q_OS_WIN
+    QString dir = qEnvironmentVariable("APPDATA");
+    if (dir.isEmpty())
+        dir = QDir::homePath();
+#else
     QString dir = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (dir.isEmpty())
         dir = QDir::homePath() + u"/.config"_s;
+#endif
     QDir().mkpath(dir);
     return dir + u'/' + QString::fromUtf16(kFileName);
 }
@@ -21,6 +27,33 @@ ProfileFile iniFile()
     return ProfileFile(iniPath());
 }
 
+QString systemIniPath()
+{
+#ifdef Q_OS_WIN
+    const QStringList dirs{qEnvironmentVariable("SystemRoot", u"C:\\Windows"_s)};
+#else
+    QStringList dirs = qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':', Qt::SkipEmptyParts);
+    if (dirs.isEmpty())
+        dirs << u"/etc/xdg"_s;
+#endif
+    for (const QString& dir : std::as_const(dirs)) {
+        const QString path = dir + u'/' + QString::fromUtf16(kFileName);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+QString read(const QString& section, const QString& key, const QString& defaultValue)
+{
+    if (std::optional<QString> value = iniFile().find(section, key))
+        return *value;
+    const QString system = systemIniPath();
+    if (system.isEmpty() || system == iniPath())
+        return defaultValue;
+    return ProfileFile(system).read(section, key, defaultValue);
+}
+
 QString unableToWriteMessage()
 {
     return u"Unable to write to "_s + QString::fromUtf16(kFileName);
@@ -28,14 +61,14 @@ QString unableToWriteMessage()
 
 QString serverHost()
 {
-    const QString host = iniFile().read(u"Servidor"_s, u"Host"_s).trimmed();
+    const QString host = read(u"Servidor"_s, u"Host"_s).trimmed();
     return host.isEmpty() ? QString::fromUtf16(kDefaultHost) : host;
 }
 
 int ftpPort()
 {
     bool ok = false;
-    const int port = iniFile().read(u"Servidor"_s, u"PortaFtp"_s).trimmed().toInt(&ok);
+    const int port = read(u"Servidor"_s, u"PortaFtp"_s).trimmed().toInt(&ok);
     return ok && port > 0 && port < 65536 ? port : kDefaultFtpPort;
 }
 
@@ -61,9 +94,8 @@ const QString kPort = u"Porta"_s;
 
 ProxyKeys proxyKeys()
 {
-    const ProfileFile ini = iniFile();
-    return {ini.read(kProxySection, kComProxy, u"0"_s), ini.read(kProxySection, kAddress),
-            ini.read(kProxySection, kPort)};
+    return {read(kProxySection, kComProxy, u"0"_s), read(kProxySection, kAddress),
+            read(kProxySection, kPort)};
 }
 
 bool writeProxyKeys(const ProxyKeys& keys)
@@ -90,7 +122,7 @@ DiallerKey maintainDiallerKey()
 
 QString previewValue(const QString& key)
 {
-    return iniFile().read(u"Visualizador"_s, key);
+    return read(u"Visualizador"_s, key);
 }
 
 bool writePreviewValue(const QString& key, const QString& value)

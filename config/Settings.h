@@ -6,15 +6,36 @@
 
 // Where Qarn.ini lives and the keys of it that the program reads outside the
 // parameters dialog.
+//
+// Two files answer: the operator's own, and a system-wide one that an
+// office's IT sets once per machine. A key the operator's file lacks is read
+// from the system-wide file; writes go to the operator's file only, so it
+// never gains a key it did not set.
 namespace settings {
 
+#ifndef QARN_DEFAULT_HOST
+#define QARN_DEFAULT_HOST "localhost"
+#endif
+
 inline constexpr auto kFileName = u"Qarn.ini";
-inline constexpr auto kDefaultHost = u"localhost";
+// The service's host when no Qarn.ini names one; set when the program is
+// built (CMake option QARN_DEFAULT_HOST).
+inline constexpr auto kDefaultHost = QT_UNICODE_LITERAL(QARN_DEFAULT_HOST);
 inline constexpr int kDefaultFtpPort = 21;
 
-// $XDG_CONFIG_HOME/Qarn.ini, or ~/.config/Qarn.ini when the variable is unset.
+// The operator's file: $XDG_CONFIG_HOME/Qarn.ini, or ~/.config/Qarn.ini when
+// the variable is unset (Windows: the operator's application-data folder).
 QString iniPath();
 ProfileFile iniFile();
+
+// The system-wide file: the first Qarn.ini found in the folders of
+// $XDG_CONFIG_DIRS (default /etc/xdg), or an empty path when there is none
+// (Windows: Qarn.ini in the Windows folder).
+QString systemIniPath();
+
+// A key of the operator's file, else of the system-wide file, else the
+// default.
+QString read(const QString& section, const QString& key, const QString& defaultValue = {});
 
 // "Unable to write to Qarn.ini": the message of a failed write.
 QString unableToWriteMessage();

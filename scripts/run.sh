@@ -58,4 +58,5 @@ if [ -x "$server" ]; then
   echo "Demo FTP server listening on 127.0.0.1:$ftp_port (log: $demo/ftp.log)"
 fi
 
-XDG_CONFIG_HOME=$demo/config "$build/app/qarn-cliente"
+# The demo reads its own settings only, never a system-wide file of the machine.
+XDG_CONFIG_HOME=$demo/config XDG_CONFIG_DIRS=$demo/no-system-config "$build/app/qarn-cliente"

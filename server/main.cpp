@@ -1,5 +1,5 @@
 // qarn-servidor-demo: the demo server of Qarn-Cliente.
-//   qarn-servidor-demo --port N --db FILE --scale S [--seed N] [--pacotes DIR]
+//   qarn-servidor-demo --port N --db FILE [--scale S] [--seed N] [--pacotes DIR]
 // Builds the sample database when FILE is missing, says where it listens
 // ("Listening on 127.0.0.1:PORT") and serves until SIGINT or SIGTERM, which
 // stop it within a few seconds. A port already in use exits with code 1.
@@ -40,10 +40,10 @@ struct Arguments {
 void usage(const char* problem, FILE* to = stderr)
 {
     std::fprintf(to,
-                 "%s\nusage: qarn-servidor-demo --port N --db FILE --scale S [--seed N] [--pacotes DIR]\n"
+                 "%s\nusage: qarn-servidor-demo --port N --db FILE [--scale S] [--seed N] [--pacotes DIR]\n"
                  "  --port N       TCP port on 127.0.0.1 (0 picks a free one)\n"
                  "  --db FILE      SQLite sample database, built when missing\n"
-                 "  --scale S      size of a new database (1: about 200 members; 100: about 20 000)\n"
+                 "  --scale S      size of a new database (default 1: about 200 members; 100: about 20 000)\n"
                  "  --seed N       seed of a new database (default 1)\n"
                  "  --pacotes DIR  folder where request packets arrive (by FTP)\n",
                  problem);

@@ -28,6 +28,8 @@ private slots:
     void failedWriteKeepsTheFile();
     void unwritableFile();
     void serverSettings();
+    void systemWideFileAnswersMissingKeys();
+    void writesNeverCopySystemWideKeys();
     void dialogWithoutFile();
     void dialogWithProxy_data();
     void dialogWithProxy();
@@ -42,7 +44,13 @@ private:
     QByteArray readIni() const;
     TFrmParametrosIni* openDialog();
 
+    // XDG_CONFIG_DIRS of two folders; the second holds a system-wide
+    // Qarn.ini with the given text (the first has none, so the search must
+    // go on past it).
+    QString writeSystemIni(const QByteArray& text);
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_systemDir;
     QWidget m_parent;
 };
 
@@ -50,6 +58,22 @@ void TestConfig::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", m_dir->path().toLocal8Bit());
+    m_systemDir = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_DIRS", m_systemDir->filePath(u"none"_s).toLocal8Bit());
+}
+
+QString TestConfig::writeSystemIni(const QByteArray& text)
+{
+    const QString first = m_systemDir->filePath(u"first"_s);
+    const QString second = m_systemDir->filePath(u"second"_s);
+    QDir().mkpath(first);
+    QDir().mkpath(second);
+    qputenv("XDG_CONFIG_DIRS", (first + u':' + second).toLocal8Bit());
+    QFile f(second + u"/Qarn.ini"_s);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(text);
+    return f.fileName();
 }
 
 void TestConfig::writeIni(const QByteArray& text)
@@ -200,6 +224,58 @@ void TestConfig::serverSettings()
     QCOMPARE(settings::proxy().port, 3128);
     writeIni("[ServidorProxy]\nComProxy=1\nEndereco=proxy\nPorta=abc\n");
     QVERIFY(!settings::proxy().enabled());
+}
+
+void TestConfig::systemWideFileAnswersMissingKeys()
+{
+    QCOMPARE(settings::systemIniPath(), QString());
+    const QString system =
+        writeSystemIni("[servidor]\nhost=servico.exemplo:8080\nPortaFtp=2121\n"
+                       "[ServidorProxy]\nComProxy=1\nEndereco=proxy.escritorio\nPorta=3128\n");
+    QCOMPARE(settings::systemIniPath(), system);
+
+    // No file of the operator's: every key comes from the machine's file.
+    QCOMPARE(settings::serverHost(), u"servico.exemplo:8080"_s);
+    QCOMPARE(settings::ftpPort(), 2121);
+    QCOMPARE(settings::proxy().host, u"proxy.escritorio"_s);
+
+    // The operator's own keys win, an empty value included; the keys the
+    // operator's file lacks still come from the machine's.
+    writeIni("[Servidor]\nHost=127.0.0.1:9000\n[ServidorProxy]\nEndereco=\n");
+    QCOMPARE(settings::serverHost(), u"127.0.0.1:9000"_s);
+    QCOMPARE(settings::ftpPort(), 2121);
+    const settings::ProxyKeys keys = settings::proxyKeys();
+    QCOMPARE(keys.comProxy, u"1"_s);
+    QCOMPARE(keys.address, QString());
+    QCOMPARE(keys.port, u"3128"_s);
+    QVERIFY(!settings::proxy().enabled());
+}
+
+void TestConfig::writesNeverCopySystemWideKeys()
+{
+    const QByteArray systemText = "[Servidor]\nHost=servico.exemplo\n[Visualizador]\nZoom=150\n"
+                                  "[ServidorProxy]\nComProxy=1\nEndereco=proxy\nPorta=3128\n";
+    const QString system = writeSystemIni(systemText);
+
+    QVERIFY(settings::writePreviewValue(u"Folder"_s, u"/tmp/relatorios"_s));
+    QVERIFY(!settings::maintainDiallerKey().writeFailed);
+    QCOMPARE(readIni(),
+             QByteArray("[Visualizador]\nFolder=/tmp/relatorios\n\n[Discador]\nPrefixoDiscagem=\n"));
+    QCOMPARE(settings::previewValue(u"Zoom"_s), u"150"_s);
+
+    // The parameters dialog opens with the machine's proxy and writes only
+    // the three keys it edits.
+    TFrmParametrosIni* dialog = openDialog();
+    QVERIFY(dialog->findChild<QCheckBox*>(u"ChkComProxy"_s)->isChecked());
+    QCOMPARE(dialog->findChild<QLineEdit*>(u"EdtEndereco"_s)->text(), u"proxy"_s);
+    dialog->findChild<QPushButton*>(u"BotOk"_s)->click();
+    const QByteArray written = readIni();
+    QVERIFY2(!written.contains("Host") && !written.contains("Zoom"), written.constData());
+    QVERIFY(written.contains("[ServidorProxy]\nComProxy=1\nEndereco=proxy\nPorta=3128\n"));
+
+    QFile f(system);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), systemText);
 }
 
 void TestConfig::dialogWithoutFile()
