@@ -9,6 +9,7 @@
 #include "reportengine/ReportExport.h"
 #include "reportengine/TextMeasure.h"
 #include "util/Messages.h"
+#include "util/ReleaseMemory.h"
 #include "util/SafeFile.h"
 
 #include <QAction>
@@ -102,7 +103,12 @@ PreviewDialog::PreviewDialog(std::unique_ptr<ReportRun> run, Regenerate regenera
     }
 }
 
-PreviewDialog::~PreviewDialog() = default;
+PreviewDialog::~PreviewDialog()
+{
+    // The pages, the answer and the grid of a large report are freed as the
+    // preview and its report window go; the system gets their memory back.
+    memory::releaseFreedMemorySoon();
+}
 
 void PreviewDialog::build()
 {

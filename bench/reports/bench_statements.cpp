@@ -1,8 +1,11 @@
 // The all-members statement of one month against the demo server, as the
 // operator gets it: from the click on OK to the data loaded, to the first
 // page on screen in the preview (while the rest is still being generated)
-// and to the last page prepared, with the peak memory. Usage:
-//   bench_statements [scale [month]]   (scale 100 and month 11 by default)
+// and to the last page prepared, with the peak memory, and the resident
+// memory before it opens and after its preview closes. Usage:
+//   bench_statements [scale [month [posteriores]]]
+// (scale 100, month 11, without the later statements by default; a third
+// argument "posteriores" ticks the later statements too).
 #include "bench/reports/BenchStart.h"
 
 #include "reportengine/PageView.h"
@@ -12,6 +15,7 @@
 #include "support/PreviewHook.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +32,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int scale = argc > 1 ? std::atoi(argv[1]) : 100;
     const QString month = argc > 2 ? QString::fromLocal8Bit(argv[2]) : u"11"_s;
+    const bool later = argc > 3 && qstrcmp(argv[3], "posteriores") == 0;
     const bench::Start started = bench::start(scale);
     if (!started.menu)
         return 1;
@@ -75,35 +80,39 @@ int main(int argc, char* argv[])
         [&](TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados* dialog) {
             dialog->EdtMes->setText(month);
             dialog->EdtAno->setText(u"2026"_s);
+            dialog->ChkPosteriores->setChecked(later);
             clock.start();
             dialog->BotOk->click();
         });
     menu.trigger(u"ExtratodeComprasdoAssociadoTodos1"_s);
-    // The dialog, its report window and the preview are closed by now, and
-    // deleted as the program's event loop would delete them. What is still
-    // resident then is either held by someone (in use on the heap) or kept
-    // by the C library for later; a trim tells the two apart.
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The dialog, its report window and the preview are closed by now. The
+    // program's own event loop then deletes what was left to it and gives
+    // the freed memory back (the preview asks for that as it goes); a short
+    // run of the loop does the same here. What is still resident then is
+    // held by someone (in use on the heap) or kept by the C library.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const qint64 residentAfter = processmemory::current();
     const struct mallinfo2 heap = mallinfo2();
-    malloc_trim(0);
-    const qint64 residentTrimmed = processmemory::current();
     if (firstOnScreen < 0 || lastPage < 0) {
         std::fprintf(stderr, "the statement did not reach the preview\n");
         return 1;
     }
-    std::printf("all-members statement %s/2026: %d rows, %lld pages\n", qPrintable(month), rows,
-                static_cast<long long>(pages));
+    std::printf("all-members statement %s/2026%s: %d rows, %lld pages\n", qPrintable(month),
+                later ? " with the later statements" : "", rows, static_cast<long long>(pages));
     std::printf("  OK to data loaded (request and grid)   %8.3f s\n", loaded);
     std::printf("  OK to first page on screen             %8.3f s  (%lld pages ready, the rest generating)\n",
                 firstOnScreen, static_cast<long long>(pagesAtFirst));
     std::printf("  OK to last page prepared               %8.3f s\n", lastPage);
     std::printf("peak memory: %.1f MiB (%.1f MiB before the statement)\n", bench::peakMemoryKb() / 1024.0,
                 before / 1024.0);
-    std::printf(
-        "resident memory: %.1f MiB before the statement opened, %.1f MiB after its preview closed "
-        "(%.1f MiB of it in use on the heap), %.1f MiB once the C library gives its free pages back\n",
-        residentBefore / 1048576.0, residentAfter / 1048576.0, heap.uordblks / 1048576.0,
-        residentTrimmed / 1048576.0);
+    const double grownMiB = (residentAfter - residentBefore) / 1048576.0;
+    std::printf("resident memory: %.1f MiB before the statement opened, %.1f MiB at its peak, %.1f MiB after "
+                "its preview closed (%+.1f MiB; %.1f MiB in use on the heap): %s\n",
+                residentBefore / 1048576.0, bench::peakMemoryKb() / 1024.0, residentAfter / 1048576.0,
+                grownMiB, heap.uordblks / 1048576.0,
+                grownMiB <= 30.0 ? "within 30 MiB of before" : "MORE than 30 MiB above before");
     return 0;
 }
