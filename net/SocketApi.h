@@ -7,13 +7,20 @@
 #include <memory>
 
 // The few platform calls under TPowersock, kept in one place: IPv4 stream
-// sockets in non-blocking mode, poll(), and a name lookup that runs on a
-// short-lived helper thread. Error results are the socket error table's codes
-// (sockerr::fromErrno), never raw errno values.
+// sockets in non-blocking mode, a wait for readiness, and a name lookup that
+// runs on a short-lived helper thread. POSIX sockets with poll() on Linux,
+// Winsock with select() on Windows. Error results are the socket error
+// table's codes (on Linux through sockerr::fromErrno; Winsock's own codes are
+// the table's), never raw errno values.
 namespace sockapi {
 
+#ifdef Q_OS_WIN
+using Handle = quintptr;                        // SOCKET
+inline constexpr Handle kNoHandle = ~Handle(0); // INVALID_SOCKET
+#else
 using Handle = int;
 inline constexpr Handle kNoHandle = -1;
+#endif
 
 // A non-blocking IPv4 stream socket, or kNoHandle with the code in `error`.
 Handle openStream(int& error);
