@@ -215,7 +215,9 @@ void TFrmSelecionarAssociado::BotPesquisarClick()
     // and the first arrow key chooses the first hit.
     if (LstAsso->count() > 0) {
         LstAsso->setFocus();
-        LstAsso->setCurrentRow(-1);
+        // Through the view, not the list: the view then no longer makes its
+        // first item current whenever it takes the focus back.
+        LstAsso->setCurrentIndex(QModelIndex());
     }
 }
 

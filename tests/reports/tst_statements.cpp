@@ -256,7 +256,8 @@ void TestStatements::searchAnswer()
 void TestStatements::memberPickerKindsAndDefaultButtons()
 {
     Fixture f;
-    f.site.answers = {{true, {u"Ok"_s, u"00012123.456.789-01JOSE DA SILVA"_s}}};
+    f.site.answers = {
+        {true, {u"Ok"_s, u"00012123.456.789-01JOSE DA SILVA"_s, u"00013987.654.321-00JOSE SOUZA"_s}}};
     TFrmSelecionarAssociado picker(f.site, f.session);
     picker.kinds->button(1)->setChecked(true);
     picker.EdtNome->setText(u"velho"_s);
@@ -283,6 +284,10 @@ void TestStatements::memberPickerKindsAndDefaultButtons()
     QCOMPARE(f.messages.texts(), QStringList{u"Selecione um Associado da Lista"_s});
     QVERIFY(picker.isVisible());
     QCOMPARE(TFrmSelecionarAssociado::chosenMemberCode(), QString());
+    // The message box takes the focus and gives it back; the first arrow key
+    // then chooses the first hit, not the second.
+    picker.BotSelecionar->setFocus();
+    picker.LstAsso->setFocus();
     QTest::keyClick(picker.LstAsso, Qt::Key_Down);
     QCOMPARE(picker.LstAsso->currentRow(), 0);
     QTest::keyClick(picker.LstAsso, Qt::Key_Return);
@@ -295,7 +300,7 @@ void TestStatements::memberPickerKindsAndDefaultButtons()
     picker.BotLimparClick();
     QCOMPARE(picker.EdtNome->text(), QString());
     QCOMPARE(picker.EdtCpf->Text(), u"   .   .   -  "_s);
-    QCOMPARE(picker.LstAsso->count(), 1);
+    QCOMPARE(picker.LstAsso->count(), 2);
 }
 
 void TestStatements::merchantList()
