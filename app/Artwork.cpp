@@ -62,4 +62,58 @@ QPixmap cashGlyph()
     return pixmap;
 }
 
+namespace {
+
+// The icon on a 64-unit square: a blue tile, a card over a tilted one, a "Q".
+QPixmap iconPixmap(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    QLinearGradient sky(0, 2, 0, 62);
+    sky.setColorAt(0, QColor(0x1f, 0x4e, 0x8c));
+    sky.setColorAt(1, QColor(0x7f, 0xb0, 0xdc));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+
+    p.save();
+    p.translate(32, 38);
+    p.rotate(-14);
+    p.translate(-32, -38);
+    p.setPen(Qt::white);
+    p.setBrush(QColor(255, 255, 255, 140));
+    p.drawRoundedRect(QRectF(12, 24, 40, 26), 4, 4);
+    p.fillRect(QRectF(12, 30, 40, 5), QColor(0x2b, 0x2b, 0x2b, 115));
+    p.restore();
+
+    p.setPen(Qt::white);
+    p.setBrush(QColor(0xf4, 0xf7, 0xfb));
+    p.drawRoundedRect(QRectF(16, 28, 36, 24), 4, 4);
+    p.fillRect(QRectF(16, 33, 36, 5), QColor(0x3a, 0x3a, 0x3a, 140));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1f, 0x4e, 0x8c));
+    p.drawRoundedRect(QRectF(20, 43, 14, 3), 1, 1);
+
+    QFont font(u"Liberation Serif"_s);
+    font.setPixelSize(16);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(10, 20), u"Q"_s);
+    return pixmap;
+}
+
+} // namespace
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(iconPixmap(size));
+    return icon;
+}
+
 } // namespace artwork

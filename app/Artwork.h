@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 // The program's own pictures, drawn at run time.
@@ -9,5 +10,8 @@ namespace artwork {
 QPixmap background();
 // The cash button's glyph, 37 x 38.
 QPixmap cashGlyph();
+// The program's icon, the picture of packaging/qarn-cliente.svg, drawn in
+// the sizes title bars and task bars ask for.
+QIcon programIcon();
 
 } // namespace artwork

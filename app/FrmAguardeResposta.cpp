@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -84,8 +86,28 @@ void TransferAnimation::paintEvent(QPaintEvent*)
     drawPage(p, QPointF(x, y), t * 360.0);
 }
 
+namespace {
+
+// Windows draws a title bar without buttons or window menu when asked to.
+// X11 window managers do not (openbox keeps close and minimise whatever the
+// hints say), so there the window has no frame from the manager, which then
+// offers no action but moving it, and draws its own caption.
+bool managerDrawsBareTitleBar()
+{
+    return QGuiApplication::platformName() == u"windows"_s;
+}
+
+Qt::WindowFlags waitWindowFlags()
+{
+    if (managerDrawsBareTitleBar())
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return Qt::SplashScreen | Qt::CustomizeWindowHint;
+}
+
+} // namespace
+
 TFrmAguardeResposta::TFrmAguardeResposta(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, waitWindowFlags())
     , m_animation(new TransferAnimation(this))
     , m_text(new QLabel(u"Aguarde... Sistema processando e transferindo a informação."_s, this))
     , m_cancel(new QPushButton(u"Cancelar"_s, this))
@@ -99,12 +121,18 @@ TFrmAguardeResposta::TFrmAguardeResposta(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 6, 20, 6);
     layout->setSpacing(4);
+    if (!managerDrawsBareTitleBar())
+        createCaption(layout);
     layout->addWidget(m_animation, 0, Qt::AlignHCenter);
     layout->addWidget(m_text);
     m_cancel->setObjectName(u"BotCancelar"_s);
     m_cancel->setAutoDefault(false);
     m_cancel->hide();
-    layout->addWidget(m_cancel, 0, Qt::AlignRight);
+    auto* cancelRow = new QHBoxLayout;
+    cancelRow->setContentsMargins(0, 0, m_caption ? 19 : 0, 0);
+    cancelRow->addStretch();
+    cancelRow->addWidget(m_cancel);
+    layout->addLayout(cancelRow);
     connect(m_cancel, &QPushButton::clicked, this, &TFrmAguardeResposta::cancelRequest);
     // It takes input while the request runs: the operator may cancel it.
     setProperty(InputGate::kTakesInputDuringRequest, true);
@@ -115,9 +143,42 @@ TFrmAguardeResposta::TFrmAguardeResposta(QWidget* parent)
     connect(&m_cancelTimer, &QTimer::timeout, this, &TFrmAguardeResposta::offerCancel);
 }
 
+// A title bar of the window's own: the caption on the colours of an active
+// title, across the top, inside a thin border (paintEvent).
+void TFrmAguardeResposta::createCaption(QVBoxLayout* layout)
+{
+    m_caption = new QLabel(windowTitle(), this);
+    m_caption->setObjectName(u"Caption"_s);
+    m_caption->setAutoFillBackground(true);
+    m_caption->setBackgroundRole(QPalette::Highlight);
+    m_caption->setForegroundRole(QPalette::HighlightedText);
+    m_caption->setContentsMargins(6, 0, 6, 0);
+    m_caption->setFixedHeight(kCaptionHeight);
+    QFont bold = m_caption->font();
+    bold.setBold(true);
+    m_caption->setFont(bold);
+    // The border and the caption take the window's whole width; the text
+    // keeps the margins it has under a manager's title bar.
+    layout->setContentsMargins(1, 1, 1, 6);
+    m_text->setContentsMargins(19, 0, 19, 0);
+    layout->addWidget(m_caption);
+    connect(this, &QWidget::windowTitleChanged, m_caption, &QLabel::setText);
+}
+
+void TFrmAguardeResposta::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_caption)
+        return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void TFrmAguardeResposta::showWait(std::function<void()> cancel)
 {
     m_cancelRequest = std::move(cancel);
+    m_waiting = true;
     m_previousWindow = QApplication::activeWindow();
     m_previousFocus = QApplication::focusWidget();
     // Stacked above the window the request came from, whatever the window
@@ -138,6 +199,7 @@ void TFrmAguardeResposta::closeWait()
 {
     m_cancelTimer.stop();
     m_cancelRequest = nullptr;
+    m_waiting = false;
     close();
     if (windowHandle())
         windowHandle()->setTransientParent(nullptr);
@@ -198,6 +260,12 @@ void TFrmAguardeResposta::showEvent(QShowEvent* event)
 
 void TFrmAguardeResposta::closeEvent(QCloseEvent* event)
 {
+    // Only the end of the request closes the window: a close asked for
+    // meanwhile (a window manager's shortcut) would hide every sign of work.
+    if (m_waiting) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept(); // hidden, kept for the next request
 }

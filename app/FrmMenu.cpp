@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -233,18 +235,41 @@ void TFrmMenu::createStatusBar()
         panel->setFrameShadow(QFrame::Sunken);
         bar->addWidget(panel);
         m_panels.append(panel);
+        m_panelTexts.append(panel->text());
     }
 }
 
 QString TFrmMenu::panelText(int panel) const
 {
-    return panel >= 0 && panel < m_panels.size() ? m_panels[panel]->text() : QString();
+    return m_panelTexts.value(panel);
 }
 
 void TFrmMenu::setPanelText(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < m_panels.size())
-        m_panels[panel]->setText(text);
+    if (panel < 0 || panel >= m_panels.size())
+        return;
+    m_panelTexts[panel] = text;
+    QLabel* label = m_panels[panel];
+    if (panel != 2) {
+        label->setText(text);
+        return;
+    }
+    // The login record pads the profile with blanks: they take no room.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    const QString whole = text.first(end);
+    const int frame = 2 * (label->frameWidth() + label->margin()) + 6;
+    const int wanted = label->fontMetrics().horizontalAdvance(whole) + frame;
+    if (wanted <= kProfilePanelMaxWidth) {
+        label->setFixedWidth(std::max(wanted, kPanelWidths[2]));
+        label->setText(text);
+        label->setToolTip(QString());
+        return;
+    }
+    label->setFixedWidth(kProfilePanelMaxWidth);
+    label->setText(label->fontMetrics().elidedText(whole, Qt::ElideRight, kProfilePanelMaxWidth - frame));
+    label->setToolTip(whole);
 }
 
 void TFrmMenu::setSiteAccess(std::unique_ptr<SiteAccess> site)

@@ -51,6 +51,10 @@ public:
 
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
+    // The profile panel (2) widens to show its whole text, up to the room
+    // the window's first width leaves; a longer text ends with "…" and shows
+    // whole as the panel's tooltip.
+    static constexpr int kProfilePanelMaxWidth = 140;
 
     // The menu item actions in menu order (submenus by their menu action).
     const QList<QAction*>& menuItems() const { return m_items; }
@@ -118,5 +122,6 @@ private:
     QToolButton* m_botCaixa = nullptr;
     QToolButton* m_botParIni = nullptr;
     QList<QLabel*> m_panels;
+    QStringList m_panelTexts; // whole, as set; a panel may show less
     bool m_outerSizeFitted = false;
 };

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/Artwork.h"
 #include "app/FrmLoginOperador.h"
 #include "app/FrmMenu.h"
 #include "config/Settings.h"
@@ -22,6 +23,10 @@ bool Startup::run()
     qre::PreviewDialog::setSettings(
         {[](const QString& key) { return settings::previewValue(key); },
          [](const QString& key, const QString& value) { settings::writePreviewValue(key, value); }});
+
+    // Every window of the program, the wait window and the dialogs among
+    // them, carries its icon.
+    QApplication::setWindowIcon(artwork::programIcon());
 
     m_menu = std::make_unique<TFrmMenu>();
     auto* login = new TFrmLoginOperador(m_menu.get());

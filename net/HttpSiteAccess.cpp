@@ -128,8 +128,13 @@ bool HttpSiteAccess::fetch(const QString& suffix)
         return false;
     }
 
-    // The operator may give up waiting: the request then ends as a failure.
-    WaitScope wait(m_wait, [this] { NMHTTP1.Cancel(); });
+    // The operator may give up waiting: the request then ends as a failure,
+    // of which the operator, who chose it, is not told.
+    bool canceled = false;
+    WaitScope wait(m_wait, [this, &canceled] {
+        canceled = true;
+        NMHTTP1.Cancel();
+    });
     m_session.FalhaHttp = false;
     NMHTTP1.HeaderInfo.Cookie = u"EdtCaopNumeroSenha="_s + m_session.CaopNumero + m_session.SenhaDigest;
     try {
@@ -140,7 +145,8 @@ bool HttpSiteAccess::fetch(const QString& suffix)
     }
     if (m_session.FalhaHttp) {
         wait.close();
-        msg::information(communicationMessage());
+        if (!canceled)
+            msg::information(communicationMessage());
         return false;
     }
     wait.close();

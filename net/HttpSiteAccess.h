@@ -12,7 +12,8 @@ class WaitIndicator;
 // "conectado", then the request for the base URL followed by the caller's
 // suffix, with the login identity in a cookie, while the wait window is up.
 // Every failure ends in one of two messages to the operator and a false
-// result; no exception leaves GetSite.
+// result, except a request the operator cancelled, which ends silently; no
+// exception leaves GetSite.
 class HttpSiteAccess : public SiteAccess {
 public:
     // `session` gives CaopNumero and SenhaDigest and receives Conectado and

@@ -12,7 +12,7 @@ public:
 
     // Sends the request for the base URL followed by `suffix` (script name and
     // query, appended as given) and replaces `lines` with the answer's lines.
-    // On false the operator has already been told why and `lines` is
-    // untouched.
+    // On false the operator has already been told why (or cancelled the
+    // request from the wait window) and `lines` is untouched.
     virtual bool GetSite(const QString& suffix, ResponseLines& lines) = 0;
 };

@@ -254,13 +254,8 @@ ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
 
     laid.lines = m_measure.breakLines(laid.font, label.caption, label.wordWrap ? label.rect.width() : 0.0);
     double widest = capLineWidths(m_measure, laid.font, label.caption, laid.lines);
-    if (label.shrinkToFit && !label.wordWrap && widest > label.rect.width() + kSlack) {
-        // Widths scale with the size: one step down to the size that fits.
-        font.pointSize = std::max(kSmallestShrunkPoints, 0.99 * font.pointSize * label.rect.width() / widest);
-        laid.font = m_measure.fontIndex(font, *m_out);
-        laid.lines = m_measure.breakLines(laid.font, label.caption, 0.0);
-        widest = capLineWidths(m_measure, laid.font, label.caption, laid.lines);
-    }
+    if (!label.autoSize && !label.wordWrap && widest > label.rect.width() + kSlack)
+        fitToWidth(label, font, laid, widest);
     if (label.autoSize && !label.wordWrap) {
         if (label.alignment & Qt::AlignRight)
             laid.box.setLeft(label.rect.right() - widest);
@@ -268,11 +263,40 @@ ReportGenerator::LabelLayout ReportGenerator::layoutLabel(const Label& label)
             laid.box.setLeft(label.rect.center().x() - widest / 2);
         laid.box.setWidth(widest);
     }
-    const double textHeight = laid.lines.size() * m_measure.lineSpacingMm(laid.font);
+    const double textHeight = laid.baselineDrop + laid.lines.size() * m_measure.lineSpacingMm(laid.font);
     if (label.autoStretch && textHeight > laid.box.height())
         laid.box.setHeight(textHeight);
     laid.clip = widest > laid.box.width() + kSlack || textHeight > laid.box.height() + kSlack;
     return laid;
+}
+
+// A line wider than the label's box: shrunk (a code, a number) or cut at
+// its end, so that it neither covers its neighbour nor loses its beginning.
+void ReportGenerator::fitToWidth(const Label& label, PreparedFont font, LabelLayout& laid, double& widest)
+{
+    const double room = label.rect.width();
+    if (label.overflow == Label::Overflow::Shrink) {
+        // Widths scale with the size: one step down to the size that fits.
+        const double ascent = m_measure.ascentMm(laid.font);
+        font.pointSize = std::max(kSmallestShrunkPoints, 0.99 * font.pointSize * room / widest);
+        laid.font = m_measure.fontIndex(font, *m_out);
+        laid.lines = m_measure.breakLines(laid.font, label.caption, 0.0);
+        widest = capLineWidths(m_measure, laid.font, label.caption, laid.lines);
+        laid.baselineDrop = ascent - m_measure.ascentMm(laid.font);
+        if (widest <= room + kSlack)
+            return;
+    }
+    widest = 0.0;
+    for (qsizetype i = 0; i < laid.lines.size(); ++i) {
+        TextLine& line = laid.lines[i];
+        if (line.widthMm > room + kSlack) {
+            if (laid.cutLines.isEmpty())
+                laid.cutLines.resize(laid.lines.size());
+            const QStringView text = QStringView(label.caption).sliced(line.start, line.length);
+            laid.cutLines[i] = endedWithEllipsis(m_measure, laid.font, text, room, line.widthMm);
+        }
+        widest = std::max(widest, line.widthMm);
+    }
 }
 
 void ReportGenerator::emitBand(const Band& band, const BandLayout& layout, QPointF origin, double limitY)
@@ -298,10 +322,14 @@ void ReportGenerator::emitLabel(const Label& label, const LabelLayout& layout, Q
     const double spacing = m_measure.lineSpacingMm(layout.font);
     const auto inBox = [&](double baseline) { return baseline - ascent < box.bottom() - kSlack; };
     const auto onPage = [&](double baseline) { return baseline <= limitY + kSlack; };
-    double baseline = box.top() + ascent;
+    double baseline = box.top() + ascent + layout.baselineDrop;
     for (qsizetype i = 0; i < layout.lines.size() && inBox(baseline) && onPage(baseline); ++i) {
         TextLine line = layout.lines.at(i);
         QStringView text = QStringView(label.caption).mid(line.start, line.length);
+        if (i < layout.cutLines.size() && !layout.cutLines.at(i).isEmpty()) {
+            text = layout.cutLines.at(i);
+            line.length = text.size();
+        }
         // A label cut by the page's bottom (one taller than a whole page)
         // says so: its last line shown ends with an ellipsis.
         QString ended;

@@ -41,6 +41,10 @@ private:
         quint16 font = 0;
         QList<TextLine> lines;
         QRectF box; // mm within the band, grown or fitted to the text
+        // Lines cut to the box's width, ended with an ellipsis, by the index
+        // of their line; empty when no line is cut.
+        QList<QString> cutLines;
+        double baselineDrop = 0.0; // mm a shrunk text is lowered to stay on its line
         bool clip = false;
     };
     struct BandLayout {
@@ -51,6 +55,7 @@ private:
     bool bandWanted(Band* band);
     BandLayout layoutBand(const Band& band);
     LabelLayout layoutLabel(const Label& label);
+    void fitToWidth(const Label& label, PreparedFont font, LabelLayout& laid, double& widest);
     void emitBand(const Band& band, const BandLayout& layout, QPointF origin, double limitY);
     void emitLabel(const Label& label, const LabelLayout& layout, QPointF origin, double limitY);
     void emitShape(const Shape& shape, QPointF origin, double limitY);

@@ -33,13 +33,23 @@ struct Label {
     FontSpec font;
     Qt::Alignment alignment = Qt::AlignLeft; // AlignLeft, AlignRight or AlignHCenter
     // The width follows the text (one line unless wrapping); the left edge
-    // stays for left alignment, the right edge for right, the centre for centre.
+    // stays for left alignment, the right edge for right, the centre for
+    // centre. Only for texts whose growth the layout leaves room for: it
+    // takes precedence over `overflow`.
     bool autoSize = false;
     bool wordWrap = false;    // break lines at blanks to fit the width
     bool autoStretch = false; // grow downwards (and the band with it) to show every line
-    // One line too wide for the width prints in a smaller size (down to
-    // 4 pt) instead of being cut: for numbers that must stay whole.
-    bool shrinkToFit = false;
+    // What a line too wide for the width does (wrapped lines always fit).
+    // Either way it stays inside the box, whatever the alignment.
+    enum class Overflow {
+        // Free text: keeps its beginning and ends with "…".
+        CutAtEnd,
+        // Codes, numbers, dates and short fixed texts, which a cut would
+        // falsify: the whole label prints in a smaller size (down to 4 pt)
+        // on the same baseline; past that it is cut as above.
+        Shrink,
+    };
+    Overflow overflow = Overflow::CutAtEnd;
     bool visible = true;
 };
 

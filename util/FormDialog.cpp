@@ -154,6 +154,14 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event)
     return formKeyPress(key);
 }
 
+void FormDialog::showEvent(QShowEvent* event)
+{
+    // Sent before the window is mapped: the size hints go out with it.
+    if (windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint) && minimumSize() != maximumSize())
+        setFixedSize(size());
+    QDialog::showEvent(event);
+}
+
 void FormDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !m_escapeCloses) {

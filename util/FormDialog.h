@@ -50,6 +50,10 @@ protected:
     virtual bool formKeyPress(QKeyEvent* event);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A dialog with a fixed border (Qt::MSWindowsFixedSizeDialogHint) keeps
+    // the size its layout gives it when first shown: the window manager then
+    // offers neither resizing nor maximising.
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool m_escapeCloses = true;

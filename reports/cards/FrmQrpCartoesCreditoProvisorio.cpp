@@ -54,10 +54,11 @@ void TFrmQrpCartoesCreditoProvisorio::createLabel()
     f.band().addImage(u"QRImage1"_s, {72.8, 4.2, 19.1, 18.3}, picture());
     f.label(u"LblPejuRazaoSocial"_s, {3.4, 4.8, 66.7, 15.3}, FontSpec{u"Arial"_s, 12, true, true}).wordWrap =
         true;
-    // A card number is never cut: the label grows to the right.
-    f.label(u"LblCacrNumero"_s, {3.4, 32.5, 40.5, 5.3}, 12).autoSize = true;
+    // A card number is never cut: it has the card's width, and prints
+    // smaller past that.
+    shrinkToFit(f.label(u"LblCacrNumero"_s, {3.4, 32.5, 87.8, 5.3}, 12));
     f.label(u"LblCacrRespNome"_s, {3.4, 38.1, 87.8, 5.3}, 12);
-    f.label(u"LblCacrDataBloqueio"_s, {3.4, 43.7, 87.8, 5.3}, 12);
+    shrinkToFit(f.label(u"LblCacrDataBloqueio"_s, {3.4, 43.7, 87.8, 5.3}, 12));
 }
 
 void TFrmQrpCartoesCreditoProvisorio::QuickRep1BeforePrint(Report&, bool&)

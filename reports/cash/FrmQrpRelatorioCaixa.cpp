@@ -48,7 +48,7 @@ void TFrmQrpRelatorioCaixa::createPageHeader()
     f.box(u"QRShape1"_s, mmSpan(kLeft, kRight, 0.5, 7.1));
     f.label(u"QRLabel1"_s, {2.1, 1.2, 120.0, 5.8}, FontSpec{u"Arial"_s, 14, false, false}, Qt::AlignLeft,
             u"Relatório de Caixa"_s);
-    f.label(u"LblEmissao"_s, mmSpan(134.4, 192.9, 2.0, 4.2), 10, false, Qt::AlignRight);
+    shrinkToFit(f.label(u"LblEmissao"_s, mmSpan(134.4, 192.9, 2.0, 4.2), 10, false, Qt::AlignRight));
 
     f.captionStrip(u"QRShape2"_s, mmSpan(kLeft, kRight, 7.4, kStrip),
                    stripCaption(u"QRLabel2"_s, kLeft, 7.4, u"Prestadora do Serviço"_s));
@@ -62,7 +62,7 @@ void TFrmQrpRelatorioCaixa::createPageHeader()
     f.box(u"QRShape6"_s, mmSpan(kLeft, 141.3, 21.7, kBox));
     f.label(u"LblPejuRSConveniado"_s, mmSpan(3.2, 140.0, 22.5, 5.0), 12);
     f.box(u"QRShape7"_s, mmSpan(141.0, kRight, 21.7, kBox));
-    f.label(u"LblPejuCnpjConveniado"_s, mmSpan(142.6, 193.4, 22.5, 5.0), 12);
+    shrinkToFit(f.label(u"LblPejuCnpjConveniado"_s, mmSpan(142.6, 193.4, 22.5, 5.0), 12));
 
     // Date, card and the two totals, each a strip over a box.
     struct Cell {
@@ -89,8 +89,8 @@ void TFrmQrpRelatorioCaixa::createPageHeader()
     }
     for (const Cell& c : cells) {
         f.box(QString::fromUtf16(c.box), mmSpan(c.left, c.right, 31.5, kBox));
-        f.label(QString::fromUtf16(c.label), mmSpan(c.left + 1.5, c.right - 1.5, 32.3, 5.0), 12, false,
-                c.alignment);
+        shrinkToFit(f.label(QString::fromUtf16(c.label), mmSpan(c.left + 1.5, c.right - 1.5, 32.3, 5.0), 12,
+                            false, c.alignment));
     }
 
     f.captionStrip(u"QRShape16"_s, mmSpan(kLeft, kRight, 37.8, kStrip),
@@ -109,14 +109,15 @@ void TFrmQrpRelatorioCaixa::createDetail()
 {
     ReportFrame f(QuickRep1.addBand(BandKind::Detail, u"QRBand2"_s, 4.8));
     constexpr double top = 0.3;
-    // Numbers wider than their place print smaller, never cut.
-    f.label(u"LblTranCodigo"_s, {2.1, top, 7.9, 4.2}, 10).shrinkToFit = true;
-    f.label(u"LblTranDatahora"_s, {10.8, top, 15.1, 4.2}, 10);
+    // Numbers, the time and the kind of movement print smaller when wider
+    // than their place: a reversal must read as one. The names are cut.
+    shrinkToFit(f.label(u"LblTranCodigo"_s, {2.1, top, 7.9, 4.2}, 10));
+    shrinkToFit(f.label(u"LblTranDatahora"_s, {10.8, top, 15.1, 4.2}, 10));
     f.label(u"LblPejuNome"_s, {27.0, top, 65.6, 3.4}, 8);
     f.label(u"LblAssoNome"_s, {93.4, top, 57.9, 3.4}, 8);
-    f.label(u"LblParcela"_s, {151.6, top, 5.0, 4.2}, 10, false, Qt::AlignHCenter).shrinkToFit = true;
-    f.label(u"LblTipo"_s, {156.9, top, 22.8, 3.4}, 8, false, Qt::AlignHCenter);
-    f.label(u"LblTranValor"_s, {180.2, top, 13.8, 4.2}, 10, false, Qt::AlignRight).shrinkToFit = true;
+    shrinkToFit(f.label(u"LblParcela"_s, {151.6, top, 5.0, 4.2}, 10, false, Qt::AlignHCenter));
+    shrinkToFit(f.label(u"LblTipo"_s, {156.9, top, 22.8, 3.4}, 8, false, Qt::AlignHCenter));
+    shrinkToFit(f.label(u"LblTranValor"_s, {180.2, top, 13.8, 4.2}, 10, false, Qt::AlignRight));
 }
 
 void TFrmQrpRelatorioCaixa::createPageFooter()

@@ -65,4 +65,12 @@ inline QRectF mmSpan(double left, double right, double top, double height)
 {
     return QRectF(left, top, right - left, height);
 }
+
+// Makes a label a code, number, date or short fixed text: wider than its
+// box, it prints smaller instead of being cut at its end.
+inline Label& shrinkToFit(Label& label)
+{
+    label.overflow = Label::Overflow::Shrink;
+    return label;
+}
 } // namespace qre

@@ -17,11 +17,11 @@ ListDesign listDesign()
         {u"LblAssoSequencial"_s, 2.6, 12.2, Qt::AlignHCenter, 5, 0, true},
         {u"LblAssoNome"_s, 17.2, 71.2, Qt::AlignLeft, 6},
         {u"LblAssoInscricao"_s, 88.9, 13.0, Qt::AlignLeft, 7, 0, true},
-        {u"LblAssoAdesao"_s, 102.9, 16.4, Qt::AlignLeft, 8},
-        {u"LblAssoRecisao"_s, 120.4, 16.4, Qt::AlignLeft, 9},
-        {u"LblParcelamento"_s, 140.0, 21.4, Qt::AlignHCenter, ListDesign::kComposed},
-        {u"LblLimiteMensal"_s, 163.2, 14.8, Qt::AlignRight, 10},
-        {u"LblLimiteTotal"_s, 179.1, 14.8, Qt::AlignRight, 11},
+        {u"LblAssoAdesao"_s, 102.9, 16.4, Qt::AlignLeft, 8, 0, true},
+        {u"LblAssoRecisao"_s, 120.4, 16.4, Qt::AlignLeft, 9, 0, true},
+        {u"LblParcelamento"_s, 140.0, 21.4, Qt::AlignHCenter, ListDesign::kComposed, 0, true},
+        {u"LblLimiteMensal"_s, 163.2, 14.8, Qt::AlignRight, 10, 0, true},
+        {u"LblLimiteTotal"_s, 179.1, 14.8, Qt::AlignRight, 11, 0, true},
     };
     return d;
 }

@@ -18,7 +18,7 @@ ListDesign listDesign()
         {u"LblAssoSequencial"_s, 2.6, 12.2, Qt::AlignHCenter, 5, 0, true},
         {u"LblAssoNome"_s, 17.2, 71.2, Qt::AlignLeft, 6},
         {u"LblAssoCpf"_s, 88.9, 21.7, Qt::AlignHCenter, 7, 0, true},
-        {u"LblAssoCiNumero"_s, 110.9, 32.8, Qt::AlignHCenter, ListDesign::kComposed},
+        {u"LblAssoCiNumero"_s, 110.9, 32.8, Qt::AlignHCenter, ListDesign::kComposed, 0, true},
         {u"LblAssoNascimento"_s, 145.0, 16.1, Qt::AlignHCenter, 13, 0, true},
         {u"LblNaturalidade"_s, 161.9, 31.5, Qt::AlignHCenter, 14},
         {u"LblFiliacao"_s, 21.4, 122.5, Qt::AlignLeft, ListDesign::kComposed, 1},

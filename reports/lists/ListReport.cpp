@@ -58,7 +58,7 @@ void buildPageHeader(Report& report, const ListDesign& design)
     f.box(u"QRShape1"_s, mmSpan(kLeft, kRight, 0.5, 7.1));
     f.label(design.titleLabel, {2.1, 1.1, 140.0, 5.8}, FontSpec{u"Arial"_s, 14, false, false}, Qt::AlignLeft,
             design.title);
-    f.label(u"LblEmissao"_s, mmSpan(143.9, 192.8, 2.2, 4.0), 10, false, Qt::AlignRight);
+    shrinkToFit(f.label(u"LblEmissao"_s, mmSpan(143.9, 192.8, 2.2, 4.0), 10, false, Qt::AlignRight));
 
     f.captionStrip(u"QRShape2"_s, mmSpan(kLeft, kRight, 7.4, kStripHeight),
                    {u"QRLabel2"_s, 2.1, 7.4 + kCaptionDrop, u"Prestadora do Serviço"_s});
@@ -72,7 +72,7 @@ void buildPageHeader(Report& report, const ListDesign& design)
     f.box(u"QRShape6"_s, mmSpan(kLeft, 141.3, 21.7, 6.6));
     f.label(u"LblPejuRazaoSocial"_s, mmSpan(2.9, 140.5, 22.4, 5.2), 12);
     f.box(u"QRShape7"_s, mmSpan(141.0, kRight, 21.7, 6.6));
-    f.label(u"LblPejuCnpj"_s, mmSpan(142.9, 193.6, 22.4, 5.2), 12);
+    shrinkToFit(f.label(u"LblPejuCnpj"_s, mmSpan(142.9, 193.6, 22.4, 5.2), 12));
 
     f.captionStrip(u"QRShape8"_s, mmSpan(kLeft, kRight, 28.0, kStripHeight),
                    {u"QRLabel5"_s, 2.1, 28.0 + kCaptionDrop, u"Relação de Associados"_s});
@@ -86,9 +86,10 @@ void buildDetail(Report& report, const ListDesign& design)
     ReportFrame f(report.addBand(BandKind::Detail, u"QRBand2"_s, design.detailHeight));
     f.band().addShape(u"QRShape9"_s, ShapeKind::HorizontalLine, mmSpan(kLeft, kRight, 0.0, 0.0));
     for (const ListDesign::Field& field : design.fields) {
-        f.label(field.label, {field.left, 0.2 + field.line * kLineHeight, field.width, 3.9}, 10, false,
-                field.alignment)
-            .autoSize = field.whole;
+        Label& label = f.label(field.label, {field.left, 0.2 + field.line * kLineHeight, field.width, 3.9},
+                               10, false, field.alignment);
+        if (field.shrink)
+            shrinkToFit(label);
     }
     int n = 30;
     for (const auto& [left, text] : design.lineCaptions)

@@ -42,9 +42,9 @@ struct ListDesign {
         Qt::Alignment alignment = Qt::AlignLeft;
         int column = kComposed;
         int line = 0;
-        // Codes, numbers and dates are never cut: the label grows about its
-        // alignment's anchor when the text is wider than the layout's box.
-        bool whole = false;
+        // Codes, numbers, dates and short fixed texts print smaller when
+        // wider than the box; other texts are cut at their end.
+        bool shrink = false;
     };
     QList<Field> fields;
     // 6 pt captions on the second line of the detail band: left edge, text.

@@ -97,7 +97,7 @@ TFrmSelecionarAssociado::TFrmSelecionarAssociado(SiteAccess& site, Session& sess
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel, 1);
     layout->addLayout(bottom);
-    resize(520, 420);
+    setFixedSize(520, 420);
 
     // Only the edits and the list make a button the default one.
     for (QPushButton* b : {BotLimpar, BotPesquisar, BotSelecionar})
@@ -211,9 +211,13 @@ void TFrmSelecionarAssociado::BotPesquisarClick()
             LstAsso->addItem(memberItem(line));
     }
     lines.clear(); // the list box has them now
+    // The list takes the focus with no hit chosen: Enter then asks for one,
+    // and the first arrow key chooses the first hit.
     if (LstAsso->count() > 0) {
-        LstAsso->setCurrentRow(0);
         LstAsso->setFocus();
+        // Through the view, not the list: the view then no longer makes its
+        // first item current whenever it takes the focus back.
+        LstAsso->setCurrentIndex(QModelIndex());
     }
 }
 

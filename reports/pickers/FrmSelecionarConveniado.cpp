@@ -41,7 +41,7 @@ TFrmSelecionarConveniado::TFrmSelecionarConveniado(const Session& session, QWidg
     layout->addWidget(label1);
     layout->addWidget(LstConv, 1);
     layout->addLayout(bottom);
-    resize(520, 360);
+    setFixedSize(520, 360);
 }
 
 MerchantChoice& TFrmSelecionarConveniado::choice()

@@ -9,6 +9,9 @@
 #include "util/Conversions.h"
 #include "util/Messages.h"
 
+#include <algorithm>
+#include <string_view>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace qre;
 
@@ -57,6 +60,12 @@ const CopyLabel kLabels[] = {
     {u"LblConfira", u"LblConfira2", 119.1, 3.7, 92.6, 9.3, 10, false, kCentre, u"", true},
     {u"LblDocFiscal", u"LblDocFiscal2", 128.9, 3.7, 92.6, 4.5, 10, false, kCentre},
 };
+
+// The codes, numbers, dates and the kind of sale print smaller when wider
+// than their place; the other texts are cut at their end.
+const char16_t* const kShrunk[] = {u"LblCacrNumero",   u"LblTranCodigo",  u"LblTranAutenticacao",
+                                   u"LblTranDataHora", u"LblDataEstorno", u"LblTtranNome",
+                                   u"LblTranValor"};
 
 constexpr double kBandHeight = 136.8;
 constexpr double kBandWidth = 200.0;
@@ -108,6 +117,9 @@ void TFrmQrpComprovanteVenda::createTitleBand()
                                c.alignment, QString::fromUtf16(c.text));
             l.wordWrap = c.wrap;
             l.autoSize = c.fitText;
+            const auto isShrunk = [&c](const char16_t* n) { return std::u16string_view(n) == c.name; };
+            if (std::ranges::any_of(kShrunk, isShrunk))
+                shrinkToFit(l);
         }
         Shape& signature = f.band().addShape(right ? u"QRShp2"_s : u"QRShp1"_s, ShapeKind::HorizontalLine,
                                              kSignatureLine.translated(suffixOffset, 0));

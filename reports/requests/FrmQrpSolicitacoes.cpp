@@ -58,12 +58,12 @@ void TFrmQrpSolicitacoes::createPageHeader()
     f.box(u"QRShape6"_s, {kLeft, 20.5, 140.0, 5.5});
     f.label(u"LblPejuRazaoSocial"_s, {2.4, 20.9, 137.0, 4.8}, 12);
     f.box(u"QRShape7"_s, {kLeft + 140.0, 20.5, 53.4, 5.5});
-    f.label(u"LblPejuCnpj"_s, {kLeft + 141.2, 20.9, 51.0, 4.8}, 12);
+    shrinkToFit(f.label(u"LblPejuCnpj"_s, {kLeft + 141.2, 20.9, 51.0, 4.8}, 12));
 
     f.captionStrip(u"QRShape8"_s, {kLeft, 26.0, kWidth, kBarHeight},
                    {u"QRLabel5"_s, 2.4, 26.3, u"Mês/Ano de Solicitação"_s});
     f.box(u"QRShape9"_s, {kLeft, 29.0, kWidth, 5.0});
-    f.label(u"LblSoliMesAno"_s, {2.4, 29.6, 190.0, 4.0}, 10);
+    shrinkToFit(f.label(u"LblSoliMesAno"_s, {2.4, 29.6, 190.0, 4.0}, 10));
 
     // The column headings, in two lines.
     f.headingStrip(u"QRShape10"_s, {kLeft, 34.0, kWidth, 6.6},
@@ -79,10 +79,12 @@ void TFrmQrpSolicitacoes::createPageHeader()
 void TFrmQrpSolicitacoes::createDetail()
 {
     ReportFrame f(QuickRep1.addBand(BandKind::Detail, u"QRBand2"_s, 8.7));
-    f.label(u"LblSoliNumero"_s, {1.6, 0.6, 9.0, 3.4}, 8, true);
-    f.label(u"LblSoliData"_s, {11.6, 0.6, 20.0, 3.4}, 8, true).autoSize = true;
-    f.label(u"LblSoliDataAtendimento"_s, {39.2, 0.6, 27.0, 3.4}, 8, true);
-    f.label(u"LblCaopNumero"_s, {68.3, 0.6, 24.0, 3.4}, 8, true).autoSize = true;
+    // The number, the dates and the card print smaller when wider than
+    // their place; the kind of service is cut.
+    shrinkToFit(f.label(u"LblSoliNumero"_s, {1.6, 0.6, 9.0, 3.4}, 8, true));
+    shrinkToFit(f.label(u"LblSoliData"_s, {11.6, 0.6, 20.0, 3.4}, 8, true));
+    shrinkToFit(f.label(u"LblSoliDataAtendimento"_s, {39.2, 0.6, 27.0, 3.4}, 8, true));
+    shrinkToFit(f.label(u"LblCaopNumero"_s, {68.3, 0.6, 24.0, 3.4}, 8, true));
     f.label(u"LblTserNome"_s, {93.4, 0.6, 100.3, 3.4}, 8, true);
     for (const auto& [name, x, w] :
          {std::tuple{u"LblSoliDescricao"_s, 1.6, 91.0}, std::tuple{u"LblSoliResposta"_s, 93.1, 100.8}}) {

@@ -48,6 +48,7 @@ StatementDesign statementDesign()
         {u"Parcela"_s, u"LblParcela"_s, 161.5, 12.0, Qt::AlignHCenter, 10, u"/"_s, 11},
         {u"Valor - R$"_s, u"LblMoviValor"_s, kRight - 19.0, 19.0, Qt::AlignRight, 14},
     };
+    d.freeTexts = {u"LblPrseRazaoSocial"_s, u"LblPejuRazaoSocial"_s, u"LblAssoNome"_s, u"LblDescricao"_s};
     return d;
 }
 

@@ -44,6 +44,8 @@ StatementDesign statementDesign()
         {u"Associado"_s, u"LblAssoNome"_s, 89.0, 82.3, Qt::AlignLeft, 17, u" - "_s, 18},
         {u"Valor - R$"_s, u"LblMoviValor"_s, kRight - 21.0, 21.0, Qt::AlignRight, 19},
     };
+    d.freeTexts = {u"LblPrseRazaoSocial"_s, u"LblPejuRSCliente"_s, u"LblPejuRSConveniado"_s,
+                   u"LblAssoNome"_s};
     return d;
 }
 

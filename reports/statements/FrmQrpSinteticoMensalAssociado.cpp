@@ -51,6 +51,7 @@ StatementDesign statementDesign()
         amount(u"Limite de Crédito Total(R$)"_s, u"LblAssoLimiteTotal"_s, kRight - 37.4, 14),
         amount(u"Valor de Compras(R$)"_s, u"LblAssoValorTotal"_s, kRight - 18.4, 15),
     };
+    d.freeTexts = {u"LblPrseRazaoSocial"_s, u"LblPejuRazaoSocial"_s, u"LblAssoNome"_s};
     return d;
 }
 

@@ -34,9 +34,6 @@ TFrmSinteticoMensalDeComprasPorConveniado::TFrmSinteticoMensalDeComprasPorConven
     EdtPeju = new QLineEdit(this);
     EdtPeju->setObjectName(u"EdtPeju"_s);
     EdtPeju->setVisible(false);
-    // The report this dialog would run does not exist: OK is shown greyed
-    // so that the operator sees at once that it leads nowhere.
-    BotOk->setEnabled(false);
 }
 
 bool TFrmSinteticoMensalDeComprasPorConveniado::FormShow()

@@ -14,8 +14,9 @@ protected:
 };
 
 // "Sintético Mensal de Compras da Associação por Conveniado": there is no
-// such report. The dialog opens as its family does but keeps its fields,
-// and its OK button is disabled and does nothing; Cancelar closes it.
+// such report. The dialog opens as its family does but keeps its fields;
+// its OK button takes clicks and Enter and does nothing, so the dialog stays
+// open; Cancelar closes it.
 class TFrmSinteticoMensalDeComprasPorConveniado : public StatementDialog {
     Q_OBJECT
 public:

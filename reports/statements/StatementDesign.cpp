@@ -36,6 +36,17 @@ void box(ReportFrame& f, Names& names, const StatementDesign::Box& b, double lef
             m.points, false, b.alignment, b.text);
 }
 
+// Codes, numbers and dates print smaller when too wide; names are cut.
+void fitValues(Band& band, const StatementDesign& d)
+{
+    for (Band::Element& element : band.elements()) {
+        Label* label = std::get_if<Label>(&element);
+        if (label && label->name.startsWith(u"Lbl") &&
+            !d.freeTexts.contains(label->name, Qt::CaseInsensitive))
+            shrinkToFit(*label);
+    }
+}
+
 // A row of boxes: those without a width share what the others leave.
 void row(ReportFrame& f, Names& names, const StatementDesign::Row& r)
 {
@@ -86,6 +97,7 @@ void buildPageHeader(Report& report, const StatementDesign& d)
             l->rect.setHeight(2 * ReportFrame::kCaptionHeight);
         }
     }
+    fitValues(f.band(), d);
 }
 
 } // namespace
@@ -108,6 +120,7 @@ void buildLayout(Report& report, const StatementDesign& d)
     for (const StatementDesign::Column& c : d.columns)
         detail.label(c.label, {c.left, d.line.top, c.width, d.line.height}, d.line.points, false,
                      c.alignment);
+    fitValues(detail.band(), d);
     ReportFrame footer(report.addBand(BandKind::PageFooter, u"QRBand3"_s, 4.0));
     footer.strip(u"QRShapeRodape"_s, {kLeft, 0.5, kWidth, 3.0});
 }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 // The frame the monthly statements share, in millimetres from the band's
@@ -99,6 +100,11 @@ struct StatementDesign {
     };
     Line line;
     QList<Column> columns;
+
+    // The value labels holding names and descriptions: too wide for their
+    // box, they are cut at their end. Every other value (codes, numbers,
+    // dates) prints smaller instead.
+    QStringList freeTexts;
 };
 
 // The steps every statement shares, apart from the template below.

@@ -6,6 +6,8 @@ class TestMenu : public QObject {
     Q_OBJECT
 private slots:
     void windowAtCreation();
+    void profilePanel_data();
+    void profilePanel();
     void menuTreeMatchesTheTable();
     void itemsWithoutCommandDoNothing();
     void permissions_data();
@@ -37,5 +39,6 @@ private slots:
     void animatesWhileShown();
     void staysAboveTheDialogAndGivesTheFocusBack();
     void cancelAppearsAfterAWhile();
+    void onlyTheEndOfTheRequestClosesIt();
     void inputWaitsExceptForTheWaitWindow();
 };

@@ -106,6 +106,42 @@ void TestMenu::windowAtCreation()
     QVERIFY(!menu.findChild<QToolButton*>(u"BotCaixa"_s)->icon().isNull());
 }
 
+void TestMenu::profilePanel_data()
+{
+    QTest::addColumn<QString>("profile"); // as the login record gives it, 50 characters
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << u"OPERADOR"_s.leftJustified(50) << true;
+    QTest::newRow("wider than the design's 50 pixels") << u"ADMINISTRADOR"_s.leftJustified(50) << true;
+    QTest::newRow("fifty letters") << u"SUPERVISOR DE ATENDIMENTO AO CONVENIADO E ASSOCIAD"_s << false;
+}
+
+// The profile panel shows the whole profile, or its beginning ended with
+// "…" and the whole as its tooltip; never a bare cut.
+void TestMenu::profilePanel()
+{
+    QFETCH(QString, profile);
+    QFETCH(bool, whole);
+    TFrmMenu menu;
+    menu.setPanelText(2, profile);
+    QCOMPARE(menu.panelText(2), profile);
+    auto* panel = menu.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).at(2);
+    const QString name = profile.trimmed();
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(panel->width() >= 50 && panel->width() <= TFrmMenu::kProfilePanelMaxWidth);
+    const int room = panel->contentsRect().width() - 2 * panel->margin();
+    if (whole) {
+        QCOMPARE(panel->text().trimmed(), name);
+        QVERIFY(panel->fontMetrics().horizontalAdvance(name) <= room);
+        QCOMPARE(panel->toolTip(), QString());
+    } else {
+        QVERIFY(panel->text().endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(panel->text().chopped(1)));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) <= room);
+        QCOMPARE(panel->toolTip(), name);
+    }
+}
+
 void TestMenu::menuTreeMatchesTheTable()
 {
     TFrmMenu menu;

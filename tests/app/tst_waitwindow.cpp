@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,14 @@ void TestWaitWindow::looksAsDesigned()
     QVERIFY(!(flags & Qt::WindowCloseButtonHint));
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
     QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+    // Off Windows no window manager draws a title bar without buttons: the
+    // window takes none from it (no frame, no buttons, no window menu) and
+    // draws its caption itself.
+    if (QGuiApplication::platformName() != u"windows"_s) {
+        QCOMPARE(Qt::WindowType(int(flags & Qt::WindowType_Mask)), Qt::SplashScreen);
+        QVERIFY(w.caption());
+        QCOMPARE(w.caption()->text(), u"Aguarde"_s);
+    }
     QVERIFY(w.findChild<QLabel*>(u"Label1"_s));
     QCOMPARE(w.findChild<QLabel*>(u"Label1"_s)->text(),
              u"Aguarde... Sistema processando e transferindo a informação."_s);
@@ -98,6 +107,21 @@ void TestWaitWindow::cancelAppearsAfterAWhile()
     w.showWait({});
     QVERIFY(!w.BotCancelar()->isVisible());
     w.closeWait();
+}
+
+void TestWaitWindow::onlyTheEndOfTheRequestClosesIt()
+{
+    // A close asked for while the request runs (a window manager's shortcut)
+    // leaves the window up and animated; the end of the request closes it.
+    TFrmAguardeResposta w;
+    w.showWait([] {});
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QVERIFY(w.Animate1()->isRunning());
+    w.closeWait();
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.Animate1()->isRunning());
 }
 
 void TestWaitWindow::inputWaitsExceptForTheWaitWindow()

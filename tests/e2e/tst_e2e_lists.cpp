@@ -72,16 +72,29 @@ QList<Word> pdfWords(const QString& pdf)
 // Every run of consecutive words on the page that spells `text`.
 QList<Word> findAll(const QList<Word>& words, int page, const QString& text)
 {
+    // A text too long for its label is cut at its end: its last word shown
+    // is the beginning of a word of the text followed by "…".
     const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    const auto cutHere = [](const QString& shown, const QString& part) {
+        return shown.size() > 1 && shown.endsWith(QChar(0x2026)) && part.startsWith(shown.chopped(1));
+    };
     QList<Word> found;
-    for (qsizetype i = 0; !parts.isEmpty() && i + parts.size() <= words.size(); ++i) {
-        bool match = true;
-        for (qsizetype k = 0; match && k < parts.size(); ++k)
-            match = words[i + k].page == page && words[i + k].text == parts[k];
-        if (match) {
+    for (qsizetype i = 0; !parts.isEmpty() && i < words.size(); ++i) {
+        qsizetype matched = 0;
+        bool cut = false;
+        while (matched < parts.size() && i + matched < words.size() && words[i + matched].page == page) {
+            const QString& shown = words[i + matched].text;
+            if (shown == parts[matched]) {
+                ++matched;
+            } else {
+                cut = cutHere(shown, parts[matched]);
+                break;
+            }
+        }
+        if (matched == parts.size() || cut) {
             Word w = words[i];
             w.text = text;
-            w.right = words[i + parts.size() - 1].right;
+            w.right = words[i + matched - (cut ? 0 : 1)].right;
             found << w;
         }
     }

@@ -186,7 +186,8 @@ void TestSiteAccess::proxyFromSettings()
 void TestSiteAccess::waitWindowCancelsTheRequest()
 {
     // The main request never answers; the operator gives up from the wait
-    // window: a failure with the communication message, at once.
+    // window: a failure at once, without the communication message (the
+    // operator chose it; a real failure still shows it, see requestFails).
     ScriptedPeer::Reply silent;
     silent.silent = true;
     ScriptedPeer peer({ScriptedPeer::http(200, "OK", "conectado"), silent});
@@ -200,9 +201,17 @@ void TestSiteAccess::waitWindowCancelsTheRequest()
     clock.start();
     QVERIFY(!fx->access.GetSite(u"Lento.php"_s, lines));
     QVERIFY(clock.elapsed() < 3000);
-    QCOMPARE(messages.texts(), QStringList{HttpSiteAccess::communicationMessage()});
+    QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(lines.toStringList(), kUntouched);
+    QVERIFY(fx->session.FalhaHttp);
     QCOMPARE(fx->wait.calls, (QStringList{u"show"_s, u"close"_s}));
+
+    // The next request that fails on its own is told as ever.
+    ScriptedPeer failing({ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(500, "Erro", "")});
+    fx->setHost(hostOf(failing));
+    fx->wait.onShow = {};
+    QVERIFY(!fx->access.GetSite(u"Teste.php"_s, lines));
+    QCOMPARE(messages.texts(), QStringList{HttpSiteAccess::communicationMessage()});
 }
 
 void TestSiteAccess::loginCookieNeverLeavesTheService()

@@ -126,11 +126,16 @@ void TestLongText::savedReportReadsBack()
     const auto text = std::find_if(page.items.cbegin(), page.items.cend(),
                                    [](const PageItem& item) { return item.kind == PageItem::Text; });
     QVERIFY(text != page.items.cend());
-    // What the page keeps of the label is its beginning, as wide as the
-    // largest paper.
-    QVERIFY(caption.startsWith(page.textOf(*text)));
-    QVERIFY(text->length > 50 && text->length < quint32(caption.size()));
-    QVERIFY(text->w <= kMaxPaperMm && text->w > kMaxPaperMm - 20);
+    // What the page keeps of the label is its beginning: as wide as the
+    // largest paper where the label grows, cut to its box with "…" where not.
+    const QString shown = page.textOf(*text).toString();
+    QCOMPARE(shown.endsWith(QChar(0x2026)), !autoSize);
+    QVERIFY(caption.startsWith(autoSize ? shown : shown.chopped(1)));
+    QVERIFY(text->length < quint32(caption.size()));
+    if (autoSize)
+        QVERIFY(text->length > 50 && text->w <= kMaxPaperMm && text->w > kMaxPaperMm - 20);
+    else
+        QVERIFY(text->w <= 60 && text->w > 50);
 }
 
 QTEST_MAIN(TestLongText)

@@ -4,6 +4,7 @@
 #include "reportengine/PreviewDialog.h"
 #include "reportengine/QrpFile.h"
 #include "reportengine/ReportExport.h"
+#include "reportengine/TextMeasure.h"
 #include "support/MessageRecorder.h"
 
 #include <QAction>
@@ -104,6 +105,8 @@ private slots:
     void growingLabelPushesNextBand();
     void labelTallerThanPageEndsWithEllipsis();
     void autoSizeKeepsAlignedEdge();
+    void textWiderThanItsBox_data();
+    void textWiderThanItsBox();
     void shapesAndImages();
     void roundTripRendersIdentically();
     void cancelledExportKeepsTheOldFile_data();
@@ -403,9 +406,8 @@ void TestReportEngine::labelLines_data()
     QTest::newRow("CR, LF and CR LF break lines")
         << u"Linha um\rLinha dois\r\nLinha três\nfim"_s << false << 80.0
         << QStringList{u"Linha um"_s, u"Linha dois"_s, u"Linha três"_s, u"fim"_s};
-    QTest::newRow("without wrapping a long text stays on one line")
-        << u"uma frase comprida que não cabe"_s << false << 10.0
-        << QStringList{u"uma frase comprida que não cabe"_s};
+    QTest::newRow("without wrapping a long text stays on one line, cut at its end")
+        << u"uma frase comprida que não cabe"_s << false << 10.0 << QStringList{u"uma…"_s};
     QTest::newRow("wrapping breaks at blanks and drops them")
         << u"aaa bbb ccc"_s << true << 15.0 << QStringList{u"aaa bbb"_s, u"ccc"_s};
     QTest::newRow("a word longer than the line is cut")
@@ -529,26 +531,96 @@ void TestReportEngine::autoSizeKeepsAlignedEdge()
     right.autoSize = true;
     Label& centred = title.addLabel(u"LblCentro"_s, QRectF(100, 10, 50, 5), u"centro"_s);
     centred.alignment = Qt::AlignHCenter;
-    Label& clipped = title.addLabel(u"LblCortado"_s, QRectF(0, 20, 5, 5), u"texto que não cabe"_s);
-    Q_UNUSED(clipped);
+    Label& grown = title.addLabel(u"LblCresce"_s, QRectF(0, 20, 5, 5), u"texto que cresce"_s);
+    grown.autoSize = true;
     const std::optional<PreparedReport> prepared = report.prepare();
     QVERIFY(prepared);
-    const PreparedPage& page = prepared->pages.at(0);
     const QList<Placed> placed = texts(*prepared);
     QCOMPARE(placed.size(), 3);
     const float left = report.page.leftMargin;
     QCOMPARE_LE(qAbs(placed.at(0).item.x + placed.at(0).item.w - (left + 150)), 1e-3);
     QCOMPARE_LE(qAbs(placed.at(1).item.x + placed.at(1).item.w / 2 - (left + 125)), 1e-3);
-    // Only the label too narrow for its text is clipped, to its own box.
-    int clips = 0;
-    for (qsizetype i = 0; i < page.items.size(); ++i) {
-        if (page.items.at(i).kind != PageItem::ClipRect)
-            continue;
-        ++clips;
-        QCOMPARE(page.textOf(page.items.at(i + 1)), u"texto que não cabe"_s);
-        QCOMPARE(page.items.at(i).w, 5.0f);
+    // An auto-sized label grows to its whole text, from its left edge.
+    QCOMPARE(placed.at(2).text, u"texto que cresce"_s);
+    QCOMPARE(placed.at(2).item.x, left);
+    QVERIFY(placed.at(2).item.w > 5);
+}
+
+void TestReportEngine::textWiderThanItsBox_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("width"); // mm of the label, 10 pt, between two neighbours
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("shrink");
+    QTest::addColumn<QStringList>("shown"); // "…" at the end: the beginning of the caption, cut
+    QTest::addColumn<bool>("smaller");
+    const QString name = u"CAMPO MOURÃO/PR - ASSOCIAÇÃO DOS SERVIDORES"_s;
+    QTest::newRow("code shrinks to its box") << u"00080100240331.990.615-16"_s << 20.0 << int(Qt::AlignLeft)
+                                             << true << QStringList{u"00080100240331.990.615-16"_s} << true;
+    QTest::newRow("centred code shrinks, on its line")
+        << u"1234.5678.9012.3456"_s << 15.0 << int(Qt::AlignHCenter) << true
+        << QStringList{u"1234.5678.9012.3456"_s} << true;
+    QTest::newRow("code that fits keeps its size")
+        << u"100001"_s << 20.0 << int(Qt::AlignRight) << true << QStringList{u"100001"_s} << false;
+    QTest::newRow("long name cut at its end")
+        << name << 30.0 << int(Qt::AlignLeft) << false << QStringList{u"CAMPO MOUR…"_s} << false;
+    QTest::newRow("centred name keeps its beginning")
+        << name << 30.0 << int(Qt::AlignHCenter) << false << QStringList{u"CAMPO MOUR…"_s} << false;
+    QTest::newRow("right-aligned name keeps its beginning")
+        << name << 30.0 << int(Qt::AlignRight) << false << QStringList{u"CAMPO MOUR…"_s} << false;
+    QTest::newRow("each line of a text with line breaks")
+        << u"RUA DAS FLORES DO CAMPO, 100\rBAIRRO"_s << 25.0 << int(Qt::AlignLeft) << false
+        << QStringList{u"RUA DAS FL…"_s, u"BAIRRO"_s} << false;
+    QTest::newRow("too long even at the smallest size: cut")
+        << QString(80, u'9') << 10.0 << int(Qt::AlignLeft) << true << QStringList{u"999999999999…"_s} << true;
+}
+
+// A label between two neighbours 0.2 mm away: whatever its text, nothing of
+// it prints outside its box, and what prints begins as the text does.
+void TestReportEngine::textWiderThanItsBox()
+{
+    QFETCH(QString, caption);
+    QFETCH(double, width);
+    QFETCH(int, alignment);
+    QFETCH(bool, shrink);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, smaller);
+    Report report;
+    report.page.defaultFont = {u"Times New Roman"_s, 10.0, false, false};
+    Band& title = report.addBand(BandKind::Title, u"TitleBand1"_s, 30);
+    title.addLabel(u"LblAntes"_s, QRectF(0, 0, 29.8, 9), u"antes"_s);
+    Label& label = title.addLabel(u"LblTexto"_s, QRectF(30, 0, width, 9), caption);
+    label.alignment = Qt::Alignment(alignment);
+    label.overflow = shrink ? Label::Overflow::Shrink : Label::Overflow::CutAtEnd;
+    title.addLabel(u"LblDepois"_s, QRectF(30.2 + width, 0, 30, 9), u"depois"_s);
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    const QList<Placed> placed = texts(*prepared);
+    QCOMPARE(placed.size(), shown.size() + 2);
+    const double left = report.page.leftMargin + 30;
+    const double neighbourBaseline = placed.first().item.y;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const Placed& line = placed.at(i + 1);
+        QCOMPARE(line.text, shown.at(i));
+        QVERIFY2(line.item.x >= left - 1e-4 && line.item.x + line.item.w <= left + width + 1e-4,
+                 qPrintable(u"%1 + %2"_s.arg(line.item.x).arg(line.item.w)));
+        const QString kept = line.text.endsWith(QChar(0x2026)) ? line.text.chopped(1) : line.text;
+        QVERIFY(caption.contains(kept));
+        QCOMPARE(prepared->fonts[line.item.font].pointSize < 10.0, smaller);
+        if (i == 0) // a shrunk text stands on its neighbours' line
+            QCOMPARE_LE(qAbs(line.item.y - neighbourBaseline), 1e-3);
     }
-    QCOMPARE(clips, 1);
+    if (shown.first().endsWith(QChar(0x2026))) {
+        // Cut as late as the box allows: one character more would not fit.
+        const Placed& line = placed.at(1);
+        qsizetype next = line.text.size() - 1;
+        while (caption.at(next).isSpace())
+            ++next;
+        PreparedReport scratch;
+        TextMeasure measure;
+        const quint16 font = measure.fontIndex(prepared->fonts[line.item.font], scratch);
+        QVERIFY(measure.widthMm(font, QString(caption.first(next + 1) + QChar(0x2026))) > width);
+    }
 }
 
 void TestReportEngine::shapesAndImages()

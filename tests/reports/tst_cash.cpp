@@ -257,6 +257,8 @@ private slots:
     void dialogChecksTheDate_data();
     void dialogChecksTheDate();
     void groupsPagesAndHeaders();
+    void movementKindsReadWhole_data();
+    void movementKindsReadWhole();
     void printingAgainSendsNoRequest();
     void refusalShowsLineOne();
 };
@@ -372,6 +374,57 @@ void TestCash::groupsPagesAndHeaders()
     QVERIFY(second.contains(u"99,00"_s) && second.contains(u"123.456.789.013"_s));
     QVERIFY(second.contains(u"100003"_s) && !second.contains(u"ESTORNO DE COMPRA"_s));
     QVERIFY(!second.contains(u"30,00"_s));
+}
+
+void TestCash::movementKindsReadWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("mark"); // column 13: a reversal
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("sale") << u"VENDA PARCELADA"_s << QString() << u"VENDA PARCELADA"_s;
+    QTest::newRow("reversal of a cash sale") << u"VENDA À VISTA"_s << u"S"_s << u"ESTORNO DE VENDA À VISTA"_s;
+    QTest::newRow("reversal of an instalment sale")
+        << u"VENDA PARCELADA"_s << u"S"_s << u"ESTORNO DE VENDA PARCELADA"_s;
+}
+
+// The kind of movement, in its 22.8 mm column, prints whole (smaller when
+// it must): a reversal reads as one. The names beside it are cut at their end.
+void TestCash::movementKindsReadWhole()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, mark);
+    QFETCH(QString, tipo);
+    const QStringList group{u"ASSOCIAÇÃO"_s, u"MERCADO"_s, u"12.345.678/0001-90"_s, u"123.456.789.012"_s,
+                            u"01/12/2026"_s};
+    QStringList row = cashRow(group, u"100001"_s, mark, u"30,00"_s, u"10,00"_s);
+    row[9] = u"MARIA APARECIDA DOS SANTOS DE OLIVEIRA FERNANDES DA SILVA"_s;
+    row[11] = kind;
+    FakeSite site;
+    site.answers << FakeSite::Answer{true, FakeSite::reportAnswer(18, {row})};
+    Session session = loggedIn();
+    TFrmQrpRelatorioCaixa::setParams({u"01/12/2026"_s});
+    TFrmQrpRelatorioCaixa report(site, session);
+    const std::optional<qre::PreparedReport> prepared = report.QuickRep1.prepare();
+    QVERIFY(prepared);
+    const qre::PreparedPage& page = prepared->pages.first();
+    const double left = report.QuickRep1.page.leftMargin;
+    bool tipoFound = false;
+    bool nameFound = false;
+    for (const qre::PageItem& item : page.items) {
+        if (item.kind != qre::PageItem::Text)
+            continue;
+        const QString text = page.textOf(item).toString();
+        if (text == tipo) {
+            tipoFound = true;
+            QVERIFY(item.x >= left + 156.9 - 1e-3 && item.x + item.w <= left + 156.9 + 22.8 + 1e-3);
+        } else if (text.startsWith(u"00042 - MARIA"_s)) {
+            nameFound = true;
+            QVERIFY(text.endsWith(QChar(0x2026)));
+            QVERIFY(item.x + item.w <= left + 93.4 + 57.9 + 1e-3);
+        }
+    }
+    QVERIFY(tipoFound);
+    QVERIFY(nameFound);
 }
 
 void TestCash::printingAgainSendsNoRequest()

@@ -21,7 +21,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -110,6 +113,8 @@ private slots:
     void memberKey();
     void composedLabels_data();
     void composedLabels();
+    void longValuesStayInTheirBoxes_data();
+    void longValuesStayInTheirBoxes();
     void refusalCancelsTheList();
     void memberListDialog();
     void provisionalDialog_data();
@@ -351,6 +356,94 @@ void TestLists::composedLabels()
     d.GrpDadosAsso->setItemIndex(list);
     d.BotOkClick();
     QCOMPARE(printed, text);
+}
+
+void TestLists::longValuesStayInTheirBoxes_data()
+{
+    QTest::addColumn<int>("list"); // the dialog's item
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<bool>("codesWhole"); // every code fits once shrunk
+    QStringList long_;
+    for (int c = 5; c < 20; ++c)
+        long_ << u"%1 SECRETARIA MUNICIPAL 331.990.615-16 CAMPO MOURÃO/PR"_s.arg(c);
+    const char* names[] = {"identification", "addressing", "financial", "workplace", "credit cards"};
+    for (int list = 0; list < 5; ++list)
+        QTest::addRow("%s, every cell too long", names[list]) << list << long_ << false;
+    // Sequence, inscrição and CPF once printed as one string, and a card
+    // number over the Lotação.
+    QTest::newRow("credit cards, codes a little too wide")
+        << 4
+        << QStringList{u"1234.5678.9012.3456"_s,
+                       u"31/12/2026 23:59:59"_s,
+                       u"331.990.615-16"_s,
+                       u"MARIA APARECIDA DOS SANTOS DE OLIVEIRA FERNANDES"_s,
+                       u"SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO"_s,
+                       u"00080100"_s,
+                       u"100240331"_s}
+        << true;
+}
+
+// No text of the detail line covers another. Codes, numbers and dates print
+// whole in a smaller size (cut only past the smallest size); other texts
+// keep their beginning and end with "…".
+void TestLists::longValuesStayInTheirBoxes()
+{
+    QFETCH(int, list);
+    QFETCH(QStringList, own);
+    QFETCH(bool, codesWhole);
+    MenuFixture f;
+    std::optional<qre::PreparedReport> prepared;
+    QStringList shrinking;
+    QStringList cut;
+    PreviewHook hook([&](GridReport& report, QWidget*) {
+        qre::Band* detail = report.QuickRep1.band(qre::BandKind::Detail);
+        detail->onBeforePrint = [&](qre::Band& band, bool&) {
+            for (qre::Band::Element& element : band.elements()) {
+                const auto* label = std::get_if<qre::Label>(&element);
+                if (label && label->name.startsWith(u"Lbl") && !label->caption.isEmpty())
+                    (label->overflow == qre::Label::Overflow::Shrink ? shrinking : cut) << label->caption;
+            }
+        };
+        prepared = report.QuickRep1.prepare();
+    });
+    f.site->answers = {{true, answer({listRow(u"A"_s, own)})}};
+    TFrmListaDeAssociados d(*f.menu.siteAccess(), f.menu.session());
+    d.GrpDadosAsso->setItemIndex(list);
+    d.BotOkClick();
+    QVERIFY(prepared && !prepared->pages.isEmpty());
+    QVERIFY(!shrinking.isEmpty());
+
+    const qre::PreparedPage& page = prepared->pages.first();
+    QList<qre::PageItem> line;
+    QStringList shown;
+    for (const qre::PageItem& item : page.items) {
+        if (item.kind != qre::PageItem::Text)
+            continue;
+        const QString text = page.textOf(item).toString();
+        const bool ended = text.endsWith(QChar(0x2026));
+        const auto begins = [&](const QString& caption) {
+            return ended && caption.startsWith(text.chopped(1));
+        };
+        const bool smallest = prepared->fonts[item.font].pointSize <= 4.0 + 1e-6;
+        if (shrinking.contains(text) || (smallest && std::ranges::any_of(shrinking, begins))) {
+            QVERIFY2(!codesWhole || !ended, qPrintable(text));
+        } else if (!cut.contains(text) && !std::ranges::any_of(cut, begins)) {
+            continue; // the page header's
+        }
+        line << item;
+        shown << text;
+    }
+    QCOMPARE(shown.size(), shrinking.size() + cut.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        for (qsizetype j = i + 1; j < line.size(); ++j) {
+            const qre::PageItem& a = line[i];
+            const qre::PageItem& b = line[j];
+            if (qAbs(a.y - b.y) > 2.0)
+                continue; // not on the same line
+            QVERIFY2(a.x + a.w <= b.x + 1e-3 || b.x + b.w <= a.x + 1e-3,
+                     qPrintable(shown[i] + u" / "_s + shown[j]));
+        }
+    }
 }
 
 void TestLists::refusalCancelsTheList()

@@ -56,6 +56,22 @@ struct Fixture {
     }
 };
 
+// A dialog of the family by a short name.
+StatementDialog* newDialog(const QString& dialog, Fixture& f)
+{
+    if (dialog == u"todos")
+        return new TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados(f.site, f.session);
+    if (dialog == u"associado")
+        return new TFrmExtratoMensalDeComprasDoAssociadoPorAssociado(f.site, f.session);
+    if (dialog == u"conveniados")
+        return new TFrmExtratoMensalDeComprasPorConveniadoTodosConvenios(f.site, f.session);
+    if (dialog == u"conveniado")
+        return new TFrmExtratoMensalDeComprasPorConveniadoPorConvenio(f.site, f.session);
+    if (dialog == u"sintetico")
+        return new TFrmSinteticoMensalDeComprasPorAssociado(f.site, f.session);
+    return new TFrmSinteticoMensalDeComprasPorConveniado(f.site, f.session);
+}
+
 QStringList listItems(const QListWidget* list)
 {
     QStringList out;
@@ -142,6 +158,7 @@ private slots:
     void merchantPickAndFetch();
     void dialogChecks_data();
     void dialogChecks();
+    void enterMovesThroughTheDialog_data();
     void enterMovesThroughTheDialog();
     void reportPages_data();
     void reportPages();
@@ -226,9 +243,11 @@ void TestStatements::searchAnswer()
     picker.BotPesquisarClick();
     QCOMPARE(listItems(picker.LstAsso), items);
     QCOMPARE(f.messages.texts(), messages);
-    // The focus goes into a list that has items, and Enter then chooses.
+    // The focus goes into a list that has items, none of them chosen, and
+    // Enter then presses Selecionar.
     if (messages.isEmpty() && !items.isEmpty()) {
         QCOMPARE(QApplication::focusWidget(), picker.LstAsso);
+        QVERIFY(picker.LstAsso->selectedItems().isEmpty());
         QVERIFY(picker.BotSelecionar->isDefault());
     }
     picker.done(QDialog::Rejected);
@@ -237,7 +256,8 @@ void TestStatements::searchAnswer()
 void TestStatements::memberPickerKindsAndDefaultButtons()
 {
     Fixture f;
-    f.site.answers = {{true, {u"Ok"_s, u"00012123.456.789-01JOSE DA SILVA"_s}}};
+    f.site.answers = {
+        {true, {u"Ok"_s, u"00012123.456.789-01JOSE DA SILVA"_s, u"00013987.654.321-00JOSE SOUZA"_s}}};
     TFrmSelecionarAssociado picker(f.site, f.session);
     picker.kinds->button(1)->setChecked(true);
     picker.EdtNome->setText(u"velho"_s);
@@ -250,7 +270,8 @@ void TestStatements::memberPickerKindsAndDefaultButtons()
     QCOMPARE(picker.kinds->checkedId(), 1);
     picker.kinds->button(0)->click();
 
-    // Enter in the name edit searches; Enter in the list chooses.
+    // Enter in the name edit searches; the list gets the focus with no hit
+    // chosen, so Enter there asks for one; once one is chosen, Enter takes it.
     QCOMPARE(QApplication::focusWidget(), picker.EdtNome);
     QVERIFY(picker.BotPesquisar->isDefault());
     QTest::keyClicks(picker.EdtNome, u"jose"_s);
@@ -258,6 +279,17 @@ void TestStatements::memberPickerKindsAndDefaultButtons()
     QCOMPARE(f.site.suffixes.size(), 1);
     QCOMPARE(QApplication::focusWidget(), picker.LstAsso);
     QVERIFY(!picker.BotPesquisar->isDefault());
+    QVERIFY(picker.LstAsso->selectedItems().isEmpty());
+    QTest::keyClick(picker.LstAsso, Qt::Key_Return);
+    QCOMPARE(f.messages.texts(), QStringList{u"Selecione um Associado da Lista"_s});
+    QVERIFY(picker.isVisible());
+    QCOMPARE(TFrmSelecionarAssociado::chosenMemberCode(), QString());
+    // The message box takes the focus and gives it back; the first arrow key
+    // then chooses the first hit, not the second.
+    picker.BotSelecionar->setFocus();
+    picker.LstAsso->setFocus();
+    QTest::keyClick(picker.LstAsso, Qt::Key_Down);
+    QCOMPARE(picker.LstAsso->currentRow(), 0);
     QTest::keyClick(picker.LstAsso, Qt::Key_Return);
     QCOMPARE(picker.result(), int(QDialog::Accepted));
     QCOMPARE(TFrmSelecionarAssociado::chosenMemberCode(), u"00012"_s);
@@ -268,7 +300,7 @@ void TestStatements::memberPickerKindsAndDefaultButtons()
     picker.BotLimparClick();
     QCOMPARE(picker.EdtNome->text(), QString());
     QCOMPARE(picker.EdtCpf->Text(), u"   .   .   -  "_s);
-    QCOMPARE(picker.LstAsso->count(), 1);
+    QCOMPARE(picker.LstAsso->count(), 2);
 }
 
 void TestStatements::merchantList()
@@ -414,6 +446,7 @@ void TestStatements::memberPickAndFetch()
         if (choose) {
             picker->EdtNome->setText(u"silva"_s);
             picker->BotPesquisarClick();
+            picker->LstAsso->setCurrentRow(0);
             picker->BotSelecionarClick();
         } else {
             picker->close();
@@ -580,19 +613,7 @@ void TestStatements::dialogChecks()
     TFrmQrpExtratoMensalAssociado::setParams({u"1"_s, u"2026"_s, u"1"_s, u"00099"_s});
     TFrmExtratoMensalDeComprasDoAssociadoPorAssociado::memberCode() = u"00012"_s;
 
-    StatementDialog* d = nullptr;
-    if (dialog == u"todos")
-        d = new TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados(f.site, f.session);
-    else if (dialog == u"associado")
-        d = new TFrmExtratoMensalDeComprasDoAssociadoPorAssociado(f.site, f.session);
-    else if (dialog == u"conveniados")
-        d = new TFrmExtratoMensalDeComprasPorConveniadoTodosConvenios(f.site, f.session);
-    else if (dialog == u"conveniado")
-        d = new TFrmExtratoMensalDeComprasPorConveniadoPorConvenio(f.site, f.session);
-    else if (dialog == u"sintetico")
-        d = new TFrmSinteticoMensalDeComprasPorAssociado(f.site, f.session);
-    else
-        d = new TFrmSinteticoMensalDeComprasPorConveniado(f.site, f.session);
+    StatementDialog* d = newDialog(dialog, f);
     QPointer<StatementDialog> guard = d;
     if (auto* m = qobject_cast<TFrmExtratoMensalDeComprasPorConveniadoPorConvenio*>(d))
         m->EdtPejuConveniado->setText(u"00102"_s);
@@ -604,7 +625,8 @@ void TestStatements::dialogChecks()
     d->EdtAno->setText(ano);
     if (d->ChkPosteriores)
         d->ChkPosteriores->setChecked(later);
-    d->BotOk->isEnabled() ? d->BotOk->click() : d->BotOkClick();
+    QVERIFY(d->BotOk->isEnabled());
+    d->BotOk->click();
 
     QCOMPARE(f.messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
     QCOMPARE(queries, query.isEmpty() ? QStringList{} : QStringList{query});
@@ -620,30 +642,54 @@ void TestStatements::dialogChecks()
     }
 }
 
+void TestStatements::enterMovesThroughTheDialog_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("previews");
+    QTest::newRow("all members: Enter on OK runs the report") << u"todos"_s << 1;
+    // No report behind it: Enter reaches OK, never Cancelar, and the dialog stays.
+    QTest::newRow("synthetic per merchant: OK does nothing") << u"sinteticoConveniado"_s << 0;
+}
+
 void TestStatements::enterMovesThroughTheDialog()
 {
+    QFETCH(QString, dialog);
+    QFETCH(int, previews);
     Fixture f;
     f.site.answers = {{true, FakeSite::reportAnswer(16, {memberRow(u"ANA"_s, u"111.111.111-11"_s, u"1"_s)})}};
-    int previews = 0;
-    const PreviewHook hook([&](GridReport&, QWidget*) { ++previews; });
-    QPointer<StatementDialog> d = new TFrmExtratoMensalDeComprasDoAssociadoTodosAssociados(f.site, f.session);
+    int shown = 0;
+    const PreviewHook hook([&](GridReport&, QWidget*) { ++shown; });
+    QPointer<StatementDialog> d = newDialog(dialog, f);
     d->show();
     QApplication::setActiveWindow(d);
     QVERIFY(QTest::qWaitForWindowActive(d));
+    // A fixed dialog border: no resizing, no minimise or maximise button.
+    QCOMPARE(d->minimumSize(), d->maximumSize());
+    QVERIFY(!(d->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(QApplication::focusWidget(), d->EdtMes);
     QTest::keyClicks(d->EdtMes, u"11"_s);
     QTest::keyClick(d->EdtMes, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), d->EdtAno);
     QTest::keyClicks(d->EdtAno, u"2026"_s);
     QTest::keyClick(d->EdtAno, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), d->ChkPosteriores);
-    // Enter leaves the check box as it was and moves on to OK.
-    QTest::keyClick(d->ChkPosteriores, Qt::Key_Return);
-    QVERIFY(!d->ChkPosteriores->isChecked());
+    if (d->ChkPosteriores) {
+        QCOMPARE(QApplication::focusWidget(), d->ChkPosteriores);
+        // Enter leaves the check box as it was and moves on to OK.
+        QTest::keyClick(d->ChkPosteriores, Qt::Key_Return);
+        QVERIFY(!d->ChkPosteriores->isChecked());
+    }
     QCOMPARE(QApplication::focusWidget(), d->BotOk);
     QTest::keyClick(d->BotOk, Qt::Key_Return);
-    QCOMPARE(previews, 1);
-    QTRY_VERIFY(d.isNull());
+    QCOMPARE(shown, previews);
+    QCOMPARE(f.messages.texts(), QStringList());
+    if (previews > 0) {
+        QTRY_VERIFY(d.isNull());
+    } else {
+        QTest::qWait(50);
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d->BotOk);
+        delete d;
+    }
 }
 
 void TestStatements::reportPages_data()
