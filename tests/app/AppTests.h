@@ -39,3 +39,9 @@ private slots:
     void cancelAppearsAfterAWhile();
     void inputWaitsExceptForTheWaitWindow();
 };
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void toolkitSpeaksPortuguese();
+};
