@@ -10,11 +10,26 @@ namespace net::texts {
 
 using namespace Qt::Literals::StringLiterals;
 
-inline QString replyTooLong() { return u"O servidor FTP mandou uma resposta longa demais"_s; }
-inline QString lineTooLong() { return u"O servidor mandou uma linha longa demais"_s; }
-inline QString closedByServer() { return u"O servidor fechou a conexão"_s; }
-inline QString invalidFtpCharacter() { return u"Caractere inválido num comando FTP"_s; }
-inline QString uploadInProgress() { return u"Já há um envio de arquivo em andamento"_s; }
+inline QString replyTooLong()
+{
+    return u"O servidor FTP mandou uma resposta longa demais"_s;
+}
+inline QString lineTooLong()
+{
+    return u"O servidor mandou uma linha longa demais"_s;
+}
+inline QString closedByServer()
+{
+    return u"O servidor fechou a conexão"_s;
+}
+inline QString invalidFtpCharacter()
+{
+    return u"Caractere inválido num comando FTP"_s;
+}
+inline QString uploadInProgress()
+{
+    return u"Já há um envio de arquivo em andamento"_s;
+}
 // `reason` in the operator's words (fileErrorReason).
 inline QString cannotOpenFile(const QString& file, const QString& reason)
 {

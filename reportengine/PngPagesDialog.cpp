@@ -35,6 +35,8 @@ bool askPngPages(QWidget* parent, int pageCount, int currentPage, PngPages& page
     QObject::connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
     form->addRow(buttons);
+    // Wide enough for its title to show whole in the title bar.
+    ask.setMinimumWidth(ask.fontMetrics().horizontalAdvance(ask.windowTitle()) + 160);
     if (ask.exec() != QDialog::Accepted)
         return false;
     pages = {std::min(from->value(), to->value()), std::max(from->value(), to->value()), dpi->value()};

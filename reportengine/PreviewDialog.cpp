@@ -12,6 +12,7 @@
 #include "util/Messages.h"
 #include "util/SafeFile.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -235,6 +236,9 @@ QToolBar* PreviewDialog::createToolBar()
     m_zoomBox->addItems({m_wholePage->text(), m_pageWidth->text(), u"50 %"_s, u"75 %"_s, u"100 %"_s,
                          u"125 %"_s, u"150 %"_s, u"200 %"_s, u"400 %"_s});
     m_zoomBox->setMinimumContentsLength(10);
+    // The list opens wide enough for the fitted modes' names, the box stays narrow.
+    m_zoomBox->view()->setMinimumWidth(m_zoomBox->view()->sizeHintForColumn(0) +
+                                       style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_zoomBox->setToolTip(texts::zoom());
     connect(m_zoomBox, &QComboBox::textActivated, this, &PreviewDialog::applyZoomText);
     connect(m_zoomBox->lineEdit(), &QLineEdit::returnPressed, this,
@@ -780,6 +784,11 @@ void PreviewDialog::printerSetup()
     QPrintDialog dialog(m_printer.get(), this);
     dialog.setWindowTitle(texts::printerSetup());
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Confirming the choice prints nothing: its button does not say "Imprimir".
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(texts::confirmPrinter());
+    }
     dialog.exec();
 }
 

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
@@ -43,6 +46,8 @@ void TestLanguage::toolkitSpeaksPortuguese()
     files.setAcceptMode(QFileDialog::AcceptSave);
     QCOMPARE(files.labelText(QFileDialog::Reject), u"Cancelar"_s);
     QCOMPARE(files.labelText(QFileDialog::Accept), u"&Salvar"_s);
+    // The kind of a folder in its list, which the toolkit's translation lacks.
+    QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), u"Pasta"_s);
 
     // Numbers as written in Brazil.
     QCOMPARE(QLocale().toString(1234.5, 'f', 2), u"1.234,50"_s);
