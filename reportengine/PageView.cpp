@@ -1,6 +1,7 @@
 #include "reportengine/PageView.h"
 
 #include "reportengine/PageRenderer.h"
+#include "reportengine/Texts.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -26,7 +27,7 @@ PageView::PageView(QWidget* parent)
 
 QString PageView::emptyReportText()
 {
-    return QStringLiteral("This report has no pages: there is no data to show.");
+    return texts::emptyReport();
 }
 
 void PageView::setReport(const PreparedReport* report)
