@@ -436,6 +436,7 @@ void TestPreview::failedSaveKeepsTheOldFiles()
     QFETCH(int, type);
     QFETCH(bool, range);
     QFETCH(int, fault);
+    QARN_SKIP_UNMADE_FAULT(FileFault::Kind(fault));
     SampleReport sample(rows(150, 100000));
     PreviewDialog dialog(*sample.report.prepare(), {});
     QVERIFY(dialog.report().pages.size() >= 3);
