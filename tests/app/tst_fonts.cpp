@@ -15,7 +15,8 @@ void TestShippedFonts::addedOnlyWhereTheFamilyIsMissing()
 {
     // Debian's fonts-liberation; under Wine the Linux root is drive Z:.
     QString source;
-    for (const QString& folder : {u"/usr/share/fonts/truetype/liberation"_s, u"Z:/usr/share/fonts/truetype/liberation"_s}) {
+    for (const QString& folder :
+         {u"/usr/share/fonts/truetype/liberation"_s, u"Z:/usr/share/fonts/truetype/liberation"_s}) {
         if (QFile::exists(folder + u"/LiberationSans-Regular.ttf"_s))
             source = folder + u"/LiberationSans-Regular.ttf"_s;
     }

@@ -166,7 +166,8 @@ void TestLogin::dialogShowResetsEverything()
     QVERIFY(!login->LoginAceito);
     QFile ini(qEnvironmentVariable(places::kConfigHome) + u"/Qarn.ini"_s);
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QVERIFY(ini.readAll().contains("[Discador]\nPrefixoDiscagem="));
+    // Line ends of the system's kind (CR LF on Windows).
+    QVERIFY(ini.readAll().replace("\r\n", "\n").contains("[Discador]\nPrefixoDiscagem="));
     login->LoginAceito = true; // no program end when it goes
     delete login;
 }

@@ -91,7 +91,14 @@ void TestConfig::writeIni(const QByteArray& text)
 QByteArray TestConfig::readIni() const
 {
     QFile f(settings::iniPath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+#ifdef Q_OS_WIN
+    // Windows' line ends, CR LF, read as LF; a file with a bare LF is left
+    // as it is, to fail the comparison.
+    if (bytes.count('\n') == bytes.count("\r\n"))
+        bytes.replace("\r\n", "\n");
+#endif
+    return bytes;
 }
 
 TFrmParametrosIni* TestConfig::openDialog()
