@@ -197,7 +197,7 @@ if [ ! -f "$WINEPREFIX/.qarn-ready" ]; then
   /usr/lib/wine/wineserver -w
   touch "$WINEPREFIX/.qarn-ready"
 fi
-/usr/lib/wine/wineserver -p60 # kept running between the programs
+/usr/lib/wine/wineserver -p60 2>/dev/null || true # kept running between the programs (when not already)
 wine_path=$(winpath "$qt/bin")
 for dir in "${mingw_runtime[@]}"; do wine_path+=";$(winpath "$dir")"; done
 export WINEPATH=$wine_path
@@ -218,11 +218,17 @@ while IFS=$'\t' read -r name program limit args; do
   done
   t0=$SECONDS
   set +e
-  (cd "$(dirname "$program")" && QT_QPA_PLATFORM=offscreen QARN_SOURCE_DIR="$(winpath "$root")" \
-    timeout "$((limit * 2))" "$wine" "$program" "${program_args[@]}" >"$logs/$name.log" 2>&1)
+  # Wine keeps Linux's QT_ variables from Windows programs; WINEQT_x sets
+  # QT_x. Without a console the test log would go to the debugger's output.
+  # The offscreen platform reads its fonts from a folder: the package's.
+  (cd "$(dirname "$program")" && WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1 \
+    WINEQT_QPA_FONTDIR="$(winpath "$pkg/fonts")" \
+    QARN_SOURCE_DIR="$(winpath "$root")" \
+    timeout "$((limit * 2))" "$wine" "$program" "${program_args[@]}" </dev/null >"$logs/$name.log" 2>&1)
   status=$?
   set -e
-  totals=$(grep -h '^Totals:' "$logs/$name.log" | awk '{p+=$2; f+=$4; s+=$6} END {if (NR) printf "%d passed, %d failed, %d skipped", p, f, s}')
+  totals=$(awk '/^Totals:/ {p+=$2; f+=$4; s+=$6; n++} END {if (n) printf "%d passed, %d failed, %d skipped", p, f, s}' \
+    "$logs/$name.log")
   if [ $status -eq 0 ]; then
     passed=$((passed + 1))
     printf '  %-22s passed  %4d s  %s\n' "$name" $((SECONDS - t0)) "$totals"
@@ -244,7 +250,8 @@ echo "Test programs under Wine: $passed passed, $failed failed"
 linux=${QARN_BUILD_DIR:-$root/build}
 echo
 echo "End to end: the demo server (Linux), the client under Wine, the requests report as PDF"
-QARN_BUILD_DIR=$linux "$root/scripts/build.sh" --target qarn-servidor-demo qarn-cliente >/dev/null
+[ -f "$linux/CMakeCache.txt" ] || cmake -S "$root" -B "$linux" -G Ninja >/dev/null
+cmake --build "$linux" -j "$jobs" --target qarn-servidor-demo qarn-cliente >/dev/null
 e2e=$win/e2e
 rm -rf "$e2e"
 mkdir -p "$e2e/pacotes" "$e2e/linux-config" "$e2e/shots"

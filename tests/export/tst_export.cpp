@@ -152,7 +152,7 @@ void TestExport::fileFromTheServerMatchesByteForByte()
     dialog->BotOkClick();
 
     const QString path = home.folder() + u"/ArqExpFolha112026.txt"_s;
-    QCOMPARE(messages.texts(), QStringList{u"Arquivo Gerado com o nome "_s + path});
+    QCOMPARE(messages.texts(), QStringList{u"Arquivo Gerado com o nome "_s + QDir::toNativeSeparators(path)});
     QVERIFY(!dialog || !dialog->isVisible());
     delete dialog;
     QCOMPARE(readFile(path), expected);
@@ -266,7 +266,8 @@ void TestExport::dialogChecks()
     dialog->BotOkClick();
     if (message.isEmpty()) {
         const QString path = home.folder() + u'/' + field;
-        QCOMPARE(messages.texts(), QStringList{u"Arquivo Gerado com o nome "_s + path});
+        QCOMPARE(messages.texts(),
+                 QStringList{u"Arquivo Gerado com o nome "_s + QDir::toNativeSeparators(path)});
         QCOMPARE(site.suffixes, QStringList{u"GerarRelatorio.php?TserCodigo=0019&Mes="_s + mes + u"&Ano="_s +
                                             ano + u"&PrseCodigo=001&PejuCodigo=00001"_s});
         QVERIFY(QFile::exists(path));
@@ -324,8 +325,9 @@ void TestExport::unwritableFolderKeepsTheDialogOpen()
     QCOMPARE(messages.entries().size(), 1);
     QCOMPARE(messages.entries().first().kind, msg::Kind::Error);
     const QString text = messages.texts().first();
-    QVERIFY2(text.startsWith(u"Não foi possível gravar o arquivo "_s + home.folder() +
-                             u"/ArqExpFolha112026.txt:\n"_s),
+    QVERIFY2(text.startsWith(u"Não foi possível gravar o arquivo "_s +
+                             QDir::toNativeSeparators(home.folder() + u"/ArqExpFolha112026.txt"_s) +
+                             u":\n"_s),
              qPrintable(text));
     QVERIFY2(text.contains(u"pasta"_s), qPrintable(text));
     delete dialog;
@@ -340,6 +342,7 @@ void TestExport::existingFileReplacedOnlyWhenComplete()
     // A write that fails half-way (the file size limit of the process)
     // leaves the old file as it was, and no temporary file behind.
     const QByteArray big(64 * 1024, 'x');
+    QString error;
 #ifdef Q_OS_WIN
     QSKIP("a write that fails half-way is not made on Windows (no file size limit for a process)");
 #else
@@ -349,7 +352,6 @@ void TestExport::existingFileReplacedOnlyWhenComplete()
     rlimit small = saved;
     small.rlim_cur = 1000;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error;
     const bool written = PayrollFile::write(path, big, &error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,7 +208,8 @@ void TestPreview::pictureBombIsRefused()
     PreparedReport out;
     QString message;
     QCOMPARE(loadQrp(path, out, &message), QrpError::Damaged);
-    QCOMPARE(message, u"O arquivo \"%1\" não é um relatório salvo, ou está danificado."_s.arg(path));
+    QCOMPARE(message, u"O arquivo \"%1\" não é um relatório salvo, ou está danificado."_s.arg(
+                          QDir::toNativeSeparators(path)));
     QVERIFY(out.pages.isEmpty());
     QCOMPARE_LT(peakMiB() - before, 16.0);
 
