@@ -328,11 +328,13 @@ DBUS_SYSTEM_BUS_ADDRESS=unix:path=$cups/no-bus /usr/sbin/cupsd -f -c "$cups/cups
 pids+=($!)
 for _ in $(seq 1 100); do [ -S "$cups/cups.sock" ] && break; sleep 0.1; done
 export CUPS_SERVER=$cups/cups.sock
-lpadmin -p Escritorio -D "Impressora do escritório" -v "file://$cups/saida.pdf" \
-  -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-lpadmin -d Escritorio
-cupsaccept Escritorio
-cupsdisable Escritorio
+{
+  lpadmin -p Escritorio -D "Impressora do escritório" -v "file://$cups/saida.pdf" \
+    -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  lpadmin -d Escritorio
+  cupsaccept Escritorio
+  cupsdisable Escritorio
+} >"$cups/log/lpadmin.log" 2>&1
 
 # The operator's Qarn.ini under Wine (the application-data folder of the
 # prefix's user) and for the Linux client: the demo server, and the preview's
@@ -405,7 +407,24 @@ drive_client() {
   xdotool key ctrl+s
   sleep 4
   shot "$1-save"
-  xdotool type --delay 40 "$2"
+  if [ "$1" = windows ]; then
+    # Wine's own save dialog does not start in its name field: a click on
+    # it, in the bottom row, left of the file type.
+    w=$(xdotool getactivewindow)
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    xdotool mousemove --window "$w" $((WIDTH * 57 / 100)) $((HEIGHT - 46)) click 1
+    sleep 1
+  fi
+  if [ "$1" = windows ]; then
+    # Wine's dialog puts the chosen type's extension on the name: the name
+    # alone, then the type PDF, next after the saved report's.
+    xdotool type --delay 40 "${2%.pdf}"
+    xdotool key Tab Down
+    sleep 1
+    shot "$1-save-pdf"
+  else
+    xdotool type --delay 40 "$2"
+  fi
   xdotool key Return
   for _ in $(seq 1 150); do
     [ -s "$e2e/$2" ] && break
@@ -422,6 +441,7 @@ drive_client() {
 e2e_status=0
 (cd "$pkg" && "$wine" qarn-cliente.exe >"$e2e/windows-client.log" 2>&1) &
 pids+=($!)
+disown $!
 if drive_client windows solicitacoes-windows.pdf; then
   echo "  the Windows client saved $e2e/solicitacoes-windows.pdf"
 else
@@ -431,6 +451,7 @@ fi
 XDG_CONFIG_HOME=$e2e/linux-config XDG_CONFIG_DIRS=$e2e/linux-config "$linux/app/qarn-cliente" \
   >"$e2e/linux-client.log" 2>&1 &
 pids+=($!)
+disown $!
 if drive_client linux solicitacoes-linux.pdf; then
   echo "  the Linux client saved $e2e/solicitacoes-linux.pdf"
 else
