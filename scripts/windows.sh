@@ -27,7 +27,7 @@ esac
 
 packages=(g++-mingw-w64-x86-64-posix wine64 nsis zip dpkg-dev ninja-build ccache cmake
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation xvfb xauth x11-utils openbox xdotool
-  imagemagick poppler-utils python3-pyftpdlib cups-daemon cups-client printer-driver-cups-pdf)
+  imagemagick poppler-utils python3-pyftpdlib cups-daemon cups-client printer-driver-cups-pdf fonts-wine)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
@@ -489,6 +489,56 @@ for p in problems[:10]:
 sys.exit(1 if problems or worst > 0.1 or not windows else 0)
 PY
 fi
+# The installer under Wine: a silent install, the program started from the
+# Start-menu shortcut's target up to its login window, a silent uninstall.
+echo
+echo "The installer under Wine"
+install_status=0
+programs=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qarn-Cliente'
+"$wine" "$setup" /S
+/usr/lib/wine/wineserver -w
+target=$(python3 - "$programs/Qarn-Cliente.lnk" <<'PY' || true
+import struct, sys
+# A shell link: its header, the item list when present, then the link's
+# information with the target's local path.
+d = open(sys.argv[1], "rb").read()
+flags = struct.unpack_from("<I", d, 0x14)[0]
+at = 0x4C
+if flags & 1:
+    at += 2 + struct.unpack_from("<H", d, at)[0]
+if flags & 2:
+    local_path = struct.unpack_from("<I", d, at + 16)[0]
+    print(d[at + local_path:].split(b"\0")[0].decode("cp1252"))
+PY
+)
+echo "  Start-menu entry Qarn-Cliente: ${target:-none}"
+if [ -n "$target" ] && "$wine" reg query "$uninstall_key" >/dev/null 2>&1; then
+  echo "  registered in Add/Remove programs"
+  ("$wine" "$target" >"$e2e/installed-client.log" 2>&1) &
+  disown $!
+  if w=$(window '^Identifique-se ao Qarn-Cliente' 120); then
+    shot installed-login
+    echo "  the installed program showed its login window"
+  else
+    install_status=1
+  fi
+  /usr/lib/wine/wineserver -k || true
+  "$wine" "${target%\\*}\\Desinstalar.exe" /S
+  /usr/lib/wine/wineserver -w
+  if [ -e "$WINEPREFIX/drive_c/Program Files/Qarn-Cliente" ] || [ -e "$programs/Qarn-Cliente.lnk" ] ||
+    "$wine" reg query "$uninstall_key" >/dev/null 2>&1; then
+    echo "  the uninstaller left the program, its entry or its registration behind" >&2
+    install_status=1
+  else
+    echo "  uninstalled: no folder, no Start-menu entry, no registration left"
+  fi
+else
+  echo "  the installer made no Start-menu entry or registration" >&2
+  install_status=1
+fi
+[ $install_status -eq 0 ] || e2e_status=1
+
 if [ $e2e_status -eq 0 ]; then
   echo "End to end under Wine: passed (screenshots in $e2e/shots)"
 else
