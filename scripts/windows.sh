@@ -439,7 +439,7 @@ drive_client() {
 }
 
 e2e_status=0
-(cd "$pkg" && "$wine" qarn-cliente.exe >"$e2e/windows-client.log" 2>&1) &
+(cd "$pkg" && exec "$wine" qarn-cliente.exe >"$e2e/windows-client.log" 2>&1) &
 pids+=($!)
 disown $!
 if drive_client windows solicitacoes-windows.pdf; then
@@ -515,7 +515,7 @@ PY
 echo "  Start-menu entry Qarn-Cliente: ${target:-none}"
 if [ -n "$target" ] && "$wine" reg query "$uninstall_key" >/dev/null 2>&1; then
   echo "  registered in Add/Remove programs"
-  ("$wine" "$target" >"$e2e/installed-client.log" 2>&1) &
+  (exec "$wine" "$target" >"$e2e/installed-client.log" 2>&1) &
   disown $!
   if w=$(window '^Identifique-se ao Qarn-Cliente' 120); then
     shot installed-login
