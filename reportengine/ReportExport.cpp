@@ -49,6 +49,7 @@ bool exportPdf(const PreparedReport& report, const QString& path, const Progress
     {
         QPdfWriter writer(file.device());
         writer.setCreator(u"Qarn-Cliente"_s);
+        writer.setTitle(report.title);
         const double dotsPerMm = writer.resolution() / 25.4;
         QPainter painter;
         for (qsizetype i = 0; i < report.pages.size(); ++i) {
