@@ -86,7 +86,8 @@ PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasur
             if (const auto& c = clips.at(placed.at(p).item))
                 box = box.intersected(*c);
             if (!box.isEmpty())
-                m_words.append({item.ref + quint32(at), quint32(end - at), box, lineOf[p], placed.at(p).item});
+                m_words.append(
+                    {item.ref + quint32(at), quint32(end - at), box, lineOf[p], placed.at(p).item});
             at = end;
         }
     }

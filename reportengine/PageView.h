@@ -67,6 +67,12 @@ public:
     // Found texts, highlighted; the current one stands out and is scrolled into view.
     void setMatches(QList<Match> matches, qsizetype current);
 
+    // Where a point of a page (mm from its corner) shows in the viewport.
+    QPoint viewportPoint(qsizetype page, QPointF mm) const
+    {
+        return (pageTopLeft(page) + mm * dotsPerMm()).toPoint();
+    }
+
     // The selected text: the page and the words (inclusive, reading order).
     bool hasSelection() const { return m_anchor >= 0; }
     QString selectedText() const;

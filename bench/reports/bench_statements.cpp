@@ -49,6 +49,8 @@ int main(int argc, char* argv[])
     const qint64 residentBefore = processmemory::current();
     double loaded = -1, firstOnScreen = -1, lastPage = -1;
     std::vector<double> turns; // ms from the key press to the page painted
+    qsizetype turnedTo = 0;
+    QSize viewSize;
     int rows = 0;
     qsizetype pagesAtFirst = 0, pages = 0;
 
@@ -78,6 +80,7 @@ int main(int argc, char* argv[])
             pages = preview->report().pages.size();
             watch.stop();
             qre::PageView* view = preview->pageView();
+            viewSize = view->viewport()->size();
             view->setZoomFactor(1.0);
             preview->goToPage(0);
             view->viewport()->repaint();
@@ -88,6 +91,7 @@ int main(int argc, char* argv[])
                 view->viewport()->repaint();
                 turns.push_back(turn.nsecsElapsed() / 1e6);
             }
+            turnedTo = view->page() + 1;
             preview->reject();
         });
         watch.start(1);
@@ -129,9 +133,10 @@ int main(int argc, char* argv[])
     if (!turns.empty()) {
         std::sort(turns.begin(), turns.end());
         const double median = turns[turns.size() / 2];
-        std::printf("page turn at 100 %% (%zu turns, key press to page painted): median %.2f ms, 95th "
-                    "percentile %.2f ms: %s\n",
-                    turns.size(), median, turns[turns.size() * 95 / 100],
+        std::printf("page turn at 100 %% (%zu turns to page %lld, key press to page painted in a %d x %d "
+                    "view): median %.2f ms, 95th percentile %.2f ms: %s\n",
+                    turns.size(), static_cast<long long>(turnedTo), viewSize.width(), viewSize.height(),
+                    median, turns[turns.size() * 95 / 100],
                     median <= 16.0 ? "within 16 ms" : "MORE than 16 ms");
     }
     const double grownMiB = (residentAfter - residentBefore) / 1048576.0;

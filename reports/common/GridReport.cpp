@@ -32,7 +32,11 @@ void GridReport::connectCallbacks()
         for (const auto& [column, name] : columnNames()) {
             if (column >= 0 && column < GrdRel.colCount() && !order.contains(column)) {
                 order.append(column);
-                heading.append(name);
+                // Two captions alike (the client's CNPJ, the merchant's) are told apart.
+                QString unique = name;
+                for (int n = 2; heading.contains(unique); ++n)
+                    unique = u"%1 (%2)"_s.arg(name).arg(n);
+                heading.append(unique);
             }
         }
         for (int column = 0; column < GrdRel.colCount(); ++column) {

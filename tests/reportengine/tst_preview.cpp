@@ -3,18 +3,28 @@
 #include "reportengine/PageRenderer.h"
 #include "reportengine/PageView.h"
 #include "reportengine/PreviewDialog.h"
+#include "reportengine/PreviewFind.h"
 #include "reportengine/QrpFile.h"
 #include "reportengine/TextMeasure.h"
 #include "support/FileFaults.h"
 #include "support/MessageRecorder.h"
+#include "support/ModalDialog.h"
 #include "tests/support/ProcessMemory.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -100,6 +110,70 @@ QList<QStringList> rows(int count, int groupSize)
     return out;
 }
 
+// Words placed as a report would place them, one text item each, drawn in
+// the order given: (x, baseline) in mm and the text.
+PreparedReport placedWords(const QList<std::tuple<double, double, QString>>& items)
+{
+    PreparedReport report;
+    TextMeasure measure;
+    const quint16 font = measure.fontIndex({u"Liberation Sans"_s, 10.0, false, false}, report);
+    PreparedPage page;
+    page.paperMm = QSizeF(120.0, 60.0);
+    for (const auto& [x, baseline, text] : items)
+        page.addText(float(x), float(baseline), float(measure.widthMm(font, text)), font, text);
+    report.pages.append(page);
+    return report;
+}
+
+// The settings the preview reads and writes, in memory while it lives.
+struct MemorySettings {
+    QHash<QString, QString> values;
+    explicit MemorySettings(QHash<QString, QString> initial = {})
+        : values(std::move(initial))
+    {
+        PreviewDialog::setSettings(
+            {[this](const QString& key) { return values.value(key); },
+             [this](const QString& key, const QString& value) { values[key] = value; }});
+    }
+    ~MemorySettings() { PreviewDialog::setSettings({}); }
+};
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A left-button drag in steps, as a hand makes it.
+void drag(QWidget* widget, QPoint from, QPoint to)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(widget, QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+void wheel(QWidget* widget, int delta)
+{
+    const QPoint at = widget->rect().center();
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Whether the picture has a pixel of the find highlight's colours.
+bool hasHighlight(const QImage& shot)
+{
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 230 && c.green() > 150 && c.blue() < 150)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 namespace {
@@ -143,6 +217,17 @@ private slots:
     void failedSaveKeepsTheOldFiles();
     void pictureTooLargeIsRefused();
     void findGoesThroughMatchesAcrossPages();
+    void findIgnoresCaseAndAccents_data();
+    void findIgnoresCaseAndAccents();
+    void findKeepsItsHighlightsWhilePaging();
+    void wheelTurnsThePageAtItsEnd();
+    void dragPansAPageLargerThanTheWindow();
+    void selectionCopiesWordsInReadingOrder();
+    void previewRemembersItsView();
+    void damagedViewSettingsFallBack_data();
+    void damagedViewSettingsFallBack();
+    void closeNeverGoesIntoTheOverflowMenu();
+    void saveOffersANameFromTheReport();
 };
 
 void TestPreview::drawnWidthEqualsMeasuredWidth_data()
@@ -539,6 +624,358 @@ void TestPreview::findGoesThroughMatchesAcrossPages()
     dialog.find(u"não existe em lugar nenhum"_s);
     QCOMPARE(dialog.matchCount(), 0);
     QCOMPARE(count->text(), u"No match"_s);
+}
+
+void TestPreview::findIgnoresCaseAndAccents_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QStringList>("found"); // the printed text of each match
+    QTest::newRow("accents and case in the page")
+        << u"Câmara Municipal"_s << u"camara"_s << QStringList{u"Câmara"_s};
+    QTest::newRow("accents in the needle")
+        << u"CAMARA de vereadores"_s << u"Câmara"_s << QStringList{u"CAMARA"_s};
+    QTest::newRow("two matches, cedilla and tilde")
+        << u"Ação e reação"_s << u"ACAO"_s << QStringList{u"Ação"_s, u"ação"_s};
+    QTest::newRow("decomposed accent in the page")
+        << u"Ca\u0302mara"_s << u"câmara"_s << QStringList{u"Ca\u0302mara"_s};
+    QTest::newRow("match ends after an accent") << u"São Paulo"_s << u"sao p"_s << QStringList{u"São P"_s};
+    QTest::newRow("no match") << u"Camada"_s << u"camara"_s << QStringList{};
+}
+
+void TestPreview::findIgnoresCaseAndAccents()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, needle);
+    QFETCH(QStringList, found);
+    const PreparedReport report = placedWords({{10.0, 20.0, u"antes: "_s + line}});
+    TextMeasure measure;
+    PreparedReport fonts;
+    const quint16 font = measure.fontIndex(report.fonts.at(0), fonts);
+    PreviewFind finder;
+    finder.start(needle);
+    finder.searchNewPages(report, 1);
+    QCOMPARE(finder.matches().size(), found.size());
+    const QString printed = u"antes: "_s + line;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        // The box covers exactly the printed characters of the match.
+        const qsizetype at = printed.indexOf(found.at(i), from);
+        QVERIFY(at >= 0);
+        from = at + found.at(i).size();
+        const QRectF box = finder.matches().at(i).rectMm;
+        QVERIFY2(qAbs(box.left() - (10.0 + measure.widthMm(font, printed.left(at)))) < 1e-6,
+                 qPrintable(u"match %1 begins at %2 mm"_s.arg(i).arg(box.left())));
+        QVERIFY2(qAbs(box.width() - measure.widthMm(font, found.at(i))) < 1e-6,
+                 qPrintable(u"match %1 is %2 mm wide"_s.arg(i).arg(box.width())));
+    }
+}
+
+void TestPreview::findKeepsItsHighlightsWhilePaging()
+{
+    SampleReport sample(rows(120, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    PreviewDialog dialog(std::move(*prepared), {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.find(u"manutencao"_s);
+    QVERIFY(dialog.matchCount() > 3);
+    const qsizetype matches = dialog.matchCount();
+    const QString count = dialog.findChild<QLabel*>(u"FindCount"_s)->text();
+    // Page by page with the keyboard, in both modes: every page with a
+    // match shows it highlighted, and the find stays as it was.
+    for (const bool continuous : {false, true}) {
+        dialog.pageView()->setContinuous(continuous);
+        dialog.firstPage();
+        for (int turn = 0; turn < 3; ++turn) {
+            QTest::keyClick(dialog.pageView(), Qt::Key_PageDown);
+            QApplication::processEvents();
+            const QImage shot = dialog.pageView()->viewport()->grab().toImage();
+            QVERIFY2(hasHighlight(shot),
+                     qPrintable(u"page %1, continuous %2"_s.arg(dialog.currentPage() + 1).arg(continuous)));
+        }
+        QCOMPARE(dialog.matchCount(), matches);
+        QCOMPARE(dialog.findChild<QLabel*>(u"FindCount"_s)->text(), count);
+    }
+}
+
+void TestPreview::wheelTurnsThePageAtItsEnd()
+{
+    SampleReport sample(rows(150, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared && prepared->pages.size() >= 3);
+    PreviewDialog dialog(std::move(*prepared), {});
+    dialog.resize(700, 500);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PageView* view = dialog.pageView();
+    QScrollBar* bar = view->verticalScrollBar();
+    auto* pageBox = dialog.findChild<QSpinBox*>(u"PageNumber"_s);
+
+    // A page taller than the window scrolls to its end first.
+    view->setZoomFactor(1.5);
+    QVERIFY(bar->maximum() > 0);
+    for (int notch = 0; notch < 500 && bar->value() < bar->maximum(); ++notch) {
+        wheel(view->viewport(), -120);
+        QCOMPARE(view->page(), 0);
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    // A notch's worth more turns the page, even in small steps (a touchpad).
+    wheel(view->viewport(), -60);
+    QCOMPARE(view->page(), 0);
+    wheel(view->viewport(), -60);
+    QCOMPARE(view->page(), 1);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(pageBox->value(), 2);
+    // Upwards at the top: the previous page, at its end.
+    wheel(view->viewport(), 120);
+    QCOMPARE(view->page(), 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(pageBox->value(), 1);
+
+    // A whole page in view: every notch turns a page, none past the last.
+    view->setZoomMode(PageView::ZoomMode::WholePage);
+    const qsizetype last = view->pageCount() - 1;
+    for (qsizetype turn = 0; turn < last + 3; ++turn)
+        wheel(view->viewport(), -120);
+    QCOMPARE(view->page(), last);
+    QCOMPARE(pageBox->value(), int(last + 1));
+
+    // Continuous pages scroll on, without turning.
+    view->setContinuous(true);
+    dialog.firstPage();
+    wheel(view->viewport(), -120);
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(view->page(), 0);
+}
+
+void TestPreview::dragPansAPageLargerThanTheWindow()
+{
+    const PreparedReport words = placedWords({{30.0, 20.0, u"palavra"_s}});
+    PreviewDialog dialog(words, {});
+    dialog.resize(500, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PageView* view = dialog.pageView();
+    view->setZoomFactor(3.0);
+    QScrollBar* across = view->horizontalScrollBar();
+    QScrollBar* down = view->verticalScrollBar();
+    QVERIFY(across->maximum() > 100 && down->maximum() > 100);
+    across->setValue(60);
+    down->setValue(60);
+    // From a blank part of the page, up and to the left: the page follows the hand.
+    const QPoint blank = view->viewportPoint(0, QPointF(15.0, 30.0));
+    QVERIFY(view->viewport()->rect().contains(blank));
+    drag(view->viewport(), blank, blank + QPoint(-30, -20));
+    QCOMPARE(across->value(), 90);
+    QCOMPARE(down->value(), 80);
+    QVERIFY(!view->hasSelection());
+}
+
+void TestPreview::selectionCopiesWordsInReadingOrder()
+{
+    // Two lines of two labels each, drawn out of reading order.
+    const PreparedReport words = placedWords({{60.0, 26.0, u"fim"_s},
+                                              {60.0, 20.0, u"Câmara Municipal"_s},
+                                              {10.0, 26.0, u"segunda  linha"_s},
+                                              {10.0, 20.0, u"Número 123"_s}});
+    PreviewDialog dialog(words, {});
+    dialog.resize(700, 500);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PageView* view = dialog.pageView();
+    view->setZoomFactor(1.5);
+    QApplication::clipboard()->clear();
+
+    // From "123" to "segunda": the rest of the first line and the start of the second.
+    TextMeasure measure;
+    PreparedReport fonts;
+    const quint16 font = measure.fontIndex(words.fonts.at(0), fonts);
+    const double middle = 20.0 - measure.ascentMm(font) / 2;
+    const QPoint from = view->viewportPoint(0, {10.0 + measure.widthMm(font, u"Número 1"_s), middle});
+    const QPoint to = view->viewportPoint(0, {10.0 + measure.widthMm(font, u"seg"_s), middle + 6.0});
+    drag(view->viewport(), from, to);
+    QCOMPARE(view->selectedText(), u"123\tCâmara Municipal\nsegunda"_s);
+    // The selection shows.
+    const QImage shot = view->viewport()->grab().toImage();
+    const QColor under = shot.pixelColor(view->viewportPoint(0, {61.0, middle}));
+    QVERIFY2(under.blue() > under.red() + 40, qPrintable(under.name()));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), u"123\tCâmara Municipal\nsegunda"_s);
+
+    // Ctrl+A: the page's text, blanks inside a label as printed.
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view->selectedText(), u"Número 123\tCâmara Municipal\nsegunda  linha\tfim"_s);
+    // Escape clears the selection and leaves the window open; then it closes it.
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->hasSelection());
+    QVERIFY(dialog.isVisible());
+    // A click clears a selection too.
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    sendMouse(view->viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendMouse(view->viewport(), QEvent::MouseButtonRelease, from, Qt::NoButton);
+    QVERIFY(!view->hasSelection());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestPreview::previewRemembersItsView()
+{
+    MemorySettings settings;
+    SampleReport sample(rows(60, 100000));
+    const PreparedReport prepared = *sample.report.prepare();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(screen.left() + 40, screen.top() + 30, screen.width() / 2, screen.height() / 2);
+    {
+        PreviewDialog first(prepared, {});
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        first.setGeometry(placed);
+        first.pageView()->setZoomFactor(1.5);
+        for (QAction* action : first.actions()) {
+            if (action->isCheckable())
+                action->trigger(); // continuous and thumbnails on
+        }
+        QVERIFY(first.pageView()->continuous() && first.thumbnailsVisible());
+        first.reject();
+    }
+    QCOMPARE(settings.values.value(u"Zoom"_s), u"150"_s);
+    PreviewDialog second(prepared, {});
+    QCOMPARE(second.pageView()->zoomMode(), PageView::ZoomMode::Factor);
+    QCOMPARE(second.pageView()->zoomFactor(), 1.5);
+    QVERIFY(second.pageView()->continuous());
+    QVERIFY(second.thumbnailsVisible());
+    QCOMPARE(second.geometry(), placed);
+
+    // A fitted mode is remembered as the mode, not as its figure.
+    second.pageView()->setZoomMode(PageView::ZoomMode::PageWidth);
+    second.show();
+    second.reject();
+    PreviewDialog third(prepared, {});
+    QCOMPARE(third.pageView()->zoomMode(), PageView::ZoomMode::PageWidth);
+}
+
+void TestPreview::damagedViewSettingsFallBack_data()
+{
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<QString>("geometry");
+    QTest::newRow("zoom not a number, window off every screen") << u"abc"_s << u"-5000,-5000,700,500"_s;
+    QTest::newRow("zoom too large, window too short a text") << u"5000"_s << u"10,10,700"_s;
+    QTest::newRow("empty values") << QString() << QString();
+    QTest::newRow("zoom with a sign, window of letters") << u"-150"_s << u"a,b,c,d"_s;
+}
+
+void TestPreview::damagedViewSettingsFallBack()
+{
+    QFETCH(QString, zoom);
+    QFETCH(QString, geometry);
+    const PreparedReport words = placedWords({{10.0, 20.0, u"palavra"_s}});
+    QSize fresh;
+    {
+        MemorySettings none;
+        fresh = PreviewDialog(words, {}).size();
+    }
+    MemorySettings settings({{u"Zoom"_s, zoom}, {u"Geometry"_s, geometry}, {u"Continuous"_s, u"sim"_s}});
+    PreviewDialog dialog(words, {});
+    QCOMPARE(dialog.pageView()->zoomMode(), PageView::ZoomMode::WholePage);
+    QVERIFY(!dialog.pageView()->continuous());
+    QCOMPARE(dialog.size(), fresh);
+    // A size larger than the screen is brought within it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    settings.values[u"Geometry"_s] = u"%1,%2,%3,%4"_s.arg(screen.left())
+                                         .arg(screen.top())
+                                         .arg(screen.width() * 3)
+                                         .arg(screen.height() * 3);
+    PreviewDialog large(words, {});
+    QVERIFY(large.width() <= screen.width() && large.height() <= screen.height());
+}
+
+void TestPreview::closeNeverGoesIntoTheOverflowMenu()
+{
+    SampleReport sample(rows(20000, 100000));
+    const auto needData = sample.report.onNeedData;
+    sample.report.onNeedData = [needData](Report& report, bool& moreData) {
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.nsecsElapsed() < 100'000) {
+        }
+        needData(report, moreData);
+    };
+    bool closeShown = false;
+    bool closeInToolBar = true;
+    bool closed = false;
+    onPreview(this, [&](PreviewDialog* dialog) {
+        // Cancelled ("... (cancelled)" widens the page count), in a narrow window.
+        dialog->cancelWork();
+        dialog->resize(dialog->minimumSizeHint().width(), 400);
+        QApplication::processEvents();
+        auto* close = dialog->findChild<QToolButton*>(u"Close"_s);
+        QVERIFY(close);
+        closeShown = close->isVisible() && dialog->rect().contains(close->geometry().translated(
+                                               close->parentWidget()->mapTo(dialog, QPoint(0, 0))));
+        closeInToolBar = false;
+        for (QToolBar* bar : dialog->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions())
+                closeInToolBar = closeInToolBar || action == close->defaultAction();
+            closeInToolBar = closeInToolBar || bar->isAncestorOf(close);
+        }
+        QTest::mouseClick(close, Qt::LeftButton);
+        closed = !dialog->isVisible();
+    });
+    sample.report.preview();
+    QVERIFY(closeShown);
+    QVERIFY(!closeInToolBar);
+    QVERIFY(closed);
+}
+
+void TestPreview::saveOffersANameFromTheReport()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+    MemorySettings settings;
+    const PreparedReport words = placedWords({{10.0, 20.0, u"palavra"_s}});
+    PreviewDialog dialog(words, {});
+    dialog.setWindowTitle(u"Relatório de Caixa"_s);
+    // Without a name of its own, the window's title, in the home folder
+    // (there is no Documents folder here).
+    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::Pdf), home.filePath(u"Relatório de Caixa.pdf"_s));
+    // Characters a file name cannot hold are replaced; each type its extension.
+    dialog.setDocumentName(u"Solicitações 11/2026: a*b?"_s);
+    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::PreparedReport),
+             home.filePath(u"Solicitações 11-2026- a-b-.QRP"_s));
+    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::Csv),
+             home.filePath(u"Solicitações 11-2026- a-b-.csv"_s));
+    // The folder last used, while it exists.
+    QTemporaryDir used;
+    settings.values[u"Folder"_s] = used.path();
+    dialog.setDocumentName(u"Solicitações 11-2026"_s);
+    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::Pdf),
+             used.filePath(u"Solicitações 11-2026.pdf"_s));
+
+    // The save dialog offers it, and another type switches the extension.
+    dialog.show();
+    QString offered;
+    QString switched;
+    onModal<QDialog>([&](QDialog* shown) {
+        auto* files = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(files);
+        offered = files->selectedFiles().value(0);
+        auto* types = files->findChild<QComboBox*>(u"fileTypeCombo"_s);
+        QVERIFY(types);
+        const int pdf = types->findText(u"PDF"_s, Qt::MatchStartsWith);
+        QVERIFY(pdf >= 0);
+        types->setCurrentIndex(pdf);
+        emit types->activated(pdf);
+        switched = files->selectedFiles().value(0);
+        files->reject();
+    });
+    dialog.saveReport();
+    QCOMPARE(offered, used.filePath(u"Solicitações 11-2026.QRP"_s));
+    QCOMPARE(switched, used.filePath(u"Solicitações 11-2026.pdf"_s));
+    QCOMPARE(QDir(used.path()).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestPreview)

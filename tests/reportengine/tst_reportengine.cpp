@@ -117,6 +117,7 @@ private slots:
     void previousVersionLoads();
     void truncatedOrScrambledFilesNeverCrash();
     void pdfPlacesLinesWherePagesSay();
+    void pdfShowsOnlyWhatThePageShows();
     void previewNavigation();
     void previewLoadReplacesPagesOrKeepsThem();
     void printGeneratesAgain();
@@ -908,6 +909,49 @@ void TestReportEngine::pdfPlacesLinesWherePagesSay()
         ++checked;
     }
     QVERIFY(checked > 100);
+}
+
+void TestReportEngine::pdfShowsOnlyWhatThePageShows()
+{
+    // A page header with captions the design keeps out of sight, and some it shows.
+    Report report;
+    report.title = u"Relatório de Solicitações por Mês"_s;
+    Band& header = report.addBand(BandKind::PageHeader, u"QRBand1"_s, 30.0);
+    header.addLabel(u"Coberto"_s, QRectF(120, 1.0, 40, 2.4), u"Escondido sob a faixa"_s).font.pointSize = 6;
+    header.addShape(u"Faixa"_s, ShapeKind::Rectangle, QRectF(1, 0, 190, 4)).silverFill = true;
+    header.addLabel(u"SobreAFaixa"_s, QRectF(2, 0.5, 60, 3), u"Legenda visível"_s).font.pointSize = 6;
+    header.addLabel(u"SemLargura"_s, QRectF(2, 10, 0, 4), u"Sem largura"_s);
+    header.addLabel(u"MeioCoberto"_s, QRectF(2, 20, 60, 5), u"Metade à mostra"_s);
+    header.addShape(u"FaixaBaixa"_s, ShapeKind::Rectangle, QRectF(1, 22.5, 190, 6)).silverFill = true;
+    header.addLabel(u"Invisivel"_s, QRectF(100, 10, 60, 4), u"Rótulo invisível"_s).visible = false;
+    bool printed = false;
+    report.onNeedData = [&printed](Report&, bool& moreData) {
+        moreData = !printed;
+        printed = true;
+    };
+    report.addBand(BandKind::Detail, u"QRBand2"_s, 5.0).addLabel(u"Linha"_s, QRectF(2, 0, 60, 4), u"Linha"_s);
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    QStringList shown;
+    for (const Placed& placed : texts(*prepared))
+        shown << placed.text;
+    QCOMPARE(shown, (QStringList{u"Legenda visível"_s, u"Metade à mostra"_s, u"Linha"_s}));
+    QCOMPARE(prepared->title, report.title);
+
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() ||
+        QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        QSKIP("pdftotext or pdfinfo is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"relatorio.pdf"_s);
+    QVERIFY(exportPdf(*prepared, pdf));
+    const QString info = tool(u"pdfinfo"_s, {pdf});
+    QVERIFY2(info.contains(QRegularExpression(u"Title: +Relatório de Solicitações por Mês\n"_s)),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(u"Creator: +Qarn-Cliente\n"_s)), qPrintable(info));
+    const QString text = tool(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(text.contains(u"Legenda visível"_s) && text.contains(u"Metade à mostra"_s));
+    for (const QString& hidden : {u"Escondido"_s, u"Sem largura"_s, u"…"_s, u"invisível"_s})
+        QVERIFY2(!text.contains(hidden), qPrintable(hidden));
 }
 
 void TestReportEngine::previewNavigation()
