@@ -164,12 +164,18 @@ void PageView::layoutPages()
         m_totalHeight = paperMm(m_page).height() * scale + 2 * kDeskMargin;
     }
     const int width = qCeil(widest) + 2 * kDeskMargin;
-    const QSignalBlocker blocker(verticalScrollBar());
-    horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
-    horizontalScrollBar()->setPageStep(viewport()->width());
-    verticalScrollBar()->setRange(0, std::max(0, qCeil(m_totalHeight) - viewport()->height()));
-    verticalScrollBar()->setPageStep(viewport()->height());
-    verticalScrollBar()->setSingleStep(std::max(20, viewport()->height() / 20));
+    QScrollBar* bar = verticalScrollBar();
+    {
+        const QSignalBlocker blocker(bar);
+        horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+        horizontalScrollBar()->setPageStep(viewport()->width());
+        bar->setRange(0, std::max(0, qCeil(m_totalHeight) - viewport()->height()));
+        bar->setPageStep(viewport()->height());
+        bar->setSingleStep(std::max(20, viewport()->height() / 20));
+    }
+    // The scroll area shows or hides the bar on this signal, which the
+    // blocker held back (with the moves the new range made).
+    emit bar->rangeChanged(bar->minimum(), bar->maximum());
 }
 
 qsizetype PageView::pageAt(int y) const
@@ -237,9 +243,14 @@ void PageView::paintOne(QPainter& painter, qsizetype page, QPointF topLeft)
                          i == m_currentMatch ? QColor(255, 140, 0, 150) : QColor(255, 230, 0, 120));
     }
     if (hasSelection() && m_selection.page() == page) {
+        // Word by word, the blanks between two words of one label included.
+        const QList<PageText::Word>& words = m_selection.words();
         const auto [from, to] = std::minmax(m_anchor, m_focus);
-        for (qsizetype i = from; i <= to && i < m_selection.words().size(); ++i) {
-            const QRectF& box = m_selection.words().at(i).boxMm;
+        for (qsizetype i = from; i <= to && i < words.size(); ++i) {
+            QRectF box = words.at(i).boxMm;
+            if (i < to && words.at(i + 1).item == words.at(i).item &&
+                words.at(i + 1).line == words.at(i).line)
+                box.setRight(std::max(box.right(), words.at(i + 1).boxMm.left()));
             painter.fillRect(QRectF(box.topLeft() * scale, box.size() * scale), kSelectionColour);
         }
     }

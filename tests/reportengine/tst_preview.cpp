@@ -706,16 +706,19 @@ void TestPreview::wheelTurnsThePageAtItsEnd()
     std::optional<PreparedReport> prepared = sample.report.prepare();
     QVERIFY(prepared && prepared->pages.size() >= 3);
     PreviewDialog dialog(std::move(*prepared), {});
-    dialog.resize(700, 500);
+    dialog.resize(1000, 500);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     PageView* view = dialog.pageView();
     QScrollBar* bar = view->verticalScrollBar();
     auto* pageBox = dialog.findChild<QSpinBox*>(u"PageNumber"_s);
 
-    // A page taller than the window scrolls to its end first.
-    view->setZoomFactor(1.5);
+    // A page taller than the window (as wide as it) scrolls to its end
+    // first, its scroll bar saying so.
+    view->setZoomFactor(1.0);
     QVERIFY(bar->maximum() > 0);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QTRY_VERIFY(bar->isVisible());
     for (int notch = 0; notch < 500 && bar->value() < bar->maximum(); ++notch) {
         wheel(view->viewport(), -120);
         QCOMPARE(view->page(), 0);
