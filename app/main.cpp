@@ -1,3 +1,4 @@
+#include "app/Language.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     // window title, and the titles are the windows' captions exactly.
     QApplication::setApplicationName(QStringLiteral("Qarn-Cliente"));
     QApplication::setDesktopFileName(QStringLiteral("qarn-cliente"));
+    usePortuguese(app);
     Startup startup;
     if (!startup.run())
         return 0;

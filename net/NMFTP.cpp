@@ -1,10 +1,13 @@
 #include "net/NMFTP.h"
 
+#include "net/Texts.h"
 #include "util/Cp1252.h"
+#include "util/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <exception>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,10 +57,10 @@ void TNMFTP::readReply()
     m_reply.reset();
     do {
         if (m_reply.lineCount() >= kMaxReplyLines)
-            throw ESockError(u"Reply too long"_s);
+            throw ESockError(net::texts::replyTooLong());
         const QByteArray line = ReadLn(kMaxReplyLine);
         if (line.isEmpty())
-            throw ESockError(u"Connection closed by the server"_s);
+            throw ESockError(net::texts::closedByServer());
         m_reply.addLine(line);
     } while (!m_reply.complete());
 }
@@ -67,7 +70,7 @@ void TNMFTP::command(const QByteArray& line)
     // A line break or NUL inside a command would let a name smuggle in
     // commands of its own.
     if (line.contains('\r') || line.contains('\n') || line.contains('\0'))
-        throw Exception(u"Invalid character in an FTP command"_s);
+        throw Exception(net::texts::invalidFtpCharacter());
     Writeln(line);
     readReply();
 }
@@ -127,9 +130,10 @@ void TNMFTP::transfer(TPowersock& data, QFile& file)
         OnTransactionStart();
     QByteArray block(kBufferSize, Qt::Uninitialized);
     for (;;) {
+        errno = 0;
         const qint64 n = file.read(block.data(), block.size());
         if (n < 0)
-            throw Exception(u"Read error on file \""_s + file.fileName() + u"\". "_s + file.errorString());
+            throw Exception(net::texts::cannotReadFile(file.fileName(), fileReadErrorReason(errno)));
         if (n == 0)
             break;
         data.SendBuffer(block.constData(), n);
@@ -145,7 +149,7 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
     if (!Connected())
         throw Exception(u"Not Connected"_s);
     if (m_uploading)
-        throw Exception(u"Upload already in progress"_s);
+        throw Exception(net::texts::uploadInProgress());
     struct Lock {
         bool& taken;
         explicit Lock(bool& flag)
@@ -166,12 +170,13 @@ void TNMFTP::Upload(const QString& localPath, const QString& remoteName)
     };
     try {
         if (!DiscardInput())
-            throw ESockError(u"Connection closed by the server"_s);
+            throw ESockError(net::texts::closedByServer());
         TPowersock data; // closed on every way out, listening or connected
         data.TimeOut = TimeOut;
         QFile file(localPath);
+        errno = 0;
         if (!file.open(QIODevice::ReadOnly))
-            throw Exception(u"Cannot open file \""_s + localPath + u"\". "_s + file.errorString());
+            throw Exception(net::texts::cannotOpenFile(localPath, fileReadErrorReason(errno)));
 
         openDataPort(data);
         storeFile(data, file, remoteName.isEmpty() ? QFileInfo(localPath).fileName() : remoteName);

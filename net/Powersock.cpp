@@ -1,10 +1,13 @@
 #include "net/Powersock.h"
 #include "net/EventPump.h"
 #include "net/SockError.h"
+#include "net/Texts.h"
+#include "util/SafeFile.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -296,13 +299,15 @@ void TPowersock::SendBuffer(const char* data, qsizetype size)
 void TPowersock::SendFile(const QString& path)
 {
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(u"Cannot open file \""_s + path + u"\". "_s + file.errorString());
+        throw Exception(net::texts::cannotOpenFile(path, fileReadErrorReason(errno)));
     QByteArray block(kBufferSize, Qt::Uninitialized);
     for (;;) {
+        errno = 0;
         const qint64 n = file.read(block.data(), block.size());
         if (n < 0)
-            throw Exception(u"Read error on file \""_s + path + u"\". "_s + file.errorString());
+            throw Exception(net::texts::cannotReadFile(path, fileReadErrorReason(errno)));
         if (n == 0)
             break;
         SendBuffer(block.constData(), n);
@@ -324,7 +329,7 @@ QByteArray TPowersock::ReadLn(qsizetype maxLength)
             m_pending.remove(0, lf + 1);
         }
         if (maxLength > 0 && line.size() > maxLength)
-            throw ESockError(u"Line too long"_s);
+            throw ESockError(net::texts::lineTooLong());
         return lf >= 0;
     };
     // Lines already received are served without a wait, but not past the

@@ -69,7 +69,7 @@ public:
 
     // The next line with its terminator (LF or CR LF), or an empty array when
     // the connection ends before a line feed. A line longer than `maxLength`
-    // (when positive) raises ESockError "Line too long".
+    // (when positive) raises ESockError.
     QByteArray ReadLn(qsizetype maxLength = 0);
     // Everything that arrives until the peer closes the connection or, with
     // `expected` 0 or more, until that many bytes have arrived (the room for

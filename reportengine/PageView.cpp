@@ -2,6 +2,7 @@
 
 #include "reportengine/PageRenderer.h"
 #include "reportengine/TextMeasure.h"
+#include "reportengine/Texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,7 +37,7 @@ PageView::~PageView() = default;
 
 QString PageView::emptyReportText()
 {
-    return QStringLiteral("This report has no pages: there is no data to show.");
+    return texts::emptyReport();
 }
 
 void PageView::setReport(const PreparedReport* report)

@@ -8,10 +8,12 @@
 #include "reportengine/Report.h"
 #include "reportengine/ReportExport.h"
 #include "reportengine/TextMeasure.h"
+#include "reportengine/Texts.h"
 #include "util/Messages.h"
 #include "util/ReleaseMemory.h"
 #include "util/SafeFile.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,6 +37,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -47,10 +50,6 @@ namespace qre {
 
 namespace {
 
-const QString kQrpFilter = u"Prepared report (*.QRP *.qrp)"_s;
-const QString kPdfFilter = u"PDF file (*.pdf *.PDF)"_s;
-const QString kPngFilter = u"PNG pictures (*.png *.PNG)"_s;
-const QString kCsvFilter = u"Rows for a spreadsheet, CSV (*.csv *.CSV)"_s;
 const QString kFolderKey = u"Folder"_s;
 const QString kThumbnailsKey = u"Thumbnails"_s;
 const QString kZoomKey = u"Zoom"_s; // WholePage, PageWidth or a percentage
@@ -126,7 +125,7 @@ QString fileNameFrom(const QString& name)
     out = out.simplified();
     while (out.endsWith(u'.') || out.endsWith(u' '))
         out.chop(1);
-    return out.isEmpty() ? u"Relatório"_s : out;
+    return out.isEmpty() ? texts::defaultFileName() : out;
 }
 
 QString suffixOf(PreviewDialog::FileType type)
@@ -183,7 +182,7 @@ PreviewDialog::~PreviewDialog()
 void PreviewDialog::build()
 {
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    setWindowTitle(u"Preview"_s);
+    setWindowTitle(texts::previewTitle());
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     m_view = new PageView(this);
@@ -257,45 +256,46 @@ void PreviewDialog::createActions()
         addAction(action);
         return action;
     };
-    m_first = add(u"First page"_s, QStyle::SP_MediaSkipBackward, QKeySequence(Qt::Key_Home),
+    m_first = add(texts::firstPage(), QStyle::SP_MediaSkipBackward, QKeySequence(Qt::Key_Home),
                   &PreviewDialog::firstPage);
-    m_previous = add(u"Previous page"_s, QStyle::SP_MediaSeekBackward, QKeySequence(Qt::Key_PageUp),
+    m_previous = add(texts::previousPage(), QStyle::SP_MediaSeekBackward, QKeySequence(Qt::Key_PageUp),
                      &PreviewDialog::previousPage);
-    m_next = add(u"Next page"_s, QStyle::SP_MediaSeekForward, QKeySequence(Qt::Key_PageDown),
+    m_next = add(texts::nextPage(), QStyle::SP_MediaSeekForward, QKeySequence(Qt::Key_PageDown),
                  &PreviewDialog::nextPage);
-    m_last =
-        add(u"Last page"_s, QStyle::SP_MediaSkipForward, QKeySequence(Qt::Key_End), &PreviewDialog::lastPage);
-    m_wholePage = add(u"Whole page"_s, QStyle::SP_CustomBase, {},
+    m_last = add(texts::lastPage(), QStyle::SP_MediaSkipForward, QKeySequence(Qt::Key_End),
+                 &PreviewDialog::lastPage);
+    m_wholePage = add(texts::wholePage(), QStyle::SP_CustomBase, {},
                       [this] { m_view->setZoomMode(PageView::ZoomMode::WholePage); });
-    m_pageWidth = add(u"Page width"_s, QStyle::SP_CustomBase, {},
+    m_pageWidth = add(texts::pageWidth(), QStyle::SP_CustomBase, {},
                       [this] { m_view->setZoomMode(PageView::ZoomMode::PageWidth); });
     m_actualSize = add(u"100 %"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_0),
                        [this] { m_view->setZoomFactor(1.0); });
-    m_zoomIn = add(u"Zoom in"_s, QStyle::SP_CustomBase, QKeySequence::ZoomIn, [this] { m_view->zoomIn(); });
+    m_zoomIn =
+        add(texts::zoomIn(), QStyle::SP_CustomBase, QKeySequence::ZoomIn, [this] { m_view->zoomIn(); });
     m_zoomOut =
-        add(u"Zoom out"_s, QStyle::SP_CustomBase, QKeySequence::ZoomOut, [this] { m_view->zoomOut(); });
-    m_continuous = add(u"Continuous"_s, QStyle::SP_CustomBase, {}, [this](bool on) {
+        add(texts::zoomOut(), QStyle::SP_CustomBase, QKeySequence::ZoomOut, [this] { m_view->zoomOut(); });
+    m_continuous = add(texts::continuous(), QStyle::SP_CustomBase, {}, [this](bool on) {
         m_view->setContinuous(on);
         updateNavigation();
     });
     m_continuous->setCheckable(true);
-    m_thumbnails = add(u"Thumbnails"_s, QStyle::SP_CustomBase, {}, [this](bool on) {
+    m_thumbnails = add(texts::thumbnails(), QStyle::SP_CustomBase, {}, [this](bool on) {
         setThumbnailsVisible(on);
         writeSetting(kThumbnailsKey, on ? u"1"_s : u"0"_s);
     });
     m_thumbnails->setCheckable(true);
-    m_find = add(u"Find"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_F),
+    m_find = add(texts::find(), QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_F),
                  &PreviewDialog::showFindBar);
     m_findNext =
-        add(u"Find next"_s, QStyle::SP_CustomBase, QKeySequence(Qt::Key_F3), &PreviewDialog::findNext);
-    m_findPrevious = add(u"Find previous"_s, QStyle::SP_CustomBase, QKeySequence(Qt::SHIFT | Qt::Key_F3),
+        add(texts::findNext(), QStyle::SP_CustomBase, QKeySequence(Qt::Key_F3), &PreviewDialog::findNext);
+    m_findPrevious = add(texts::findPrevious(), QStyle::SP_CustomBase, QKeySequence(Qt::SHIFT | Qt::Key_F3),
                          &PreviewDialog::findPrevious);
     m_print =
-        add(u"Print"_s, QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::print);
-    m_setup = add(u"Printer setup"_s, QStyle::SP_CustomBase, {}, &PreviewDialog::printerSetup);
-    m_save = add(u"Save Report"_s, QStyle::SP_CustomBase, QKeySequence::Save, &PreviewDialog::saveReport);
-    m_load = add(u"Load Report"_s, QStyle::SP_CustomBase, QKeySequence::Open, &PreviewDialog::loadReport);
-    m_close = add(u"Close"_s, QStyle::SP_CustomBase, {}, &PreviewDialog::reject);
+        add(texts::print(), QStyle::SP_CustomBase, QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::print);
+    m_setup = add(texts::printerSetup(), QStyle::SP_CustomBase, {}, &PreviewDialog::printerSetup);
+    m_save = add(texts::saveReport(), QStyle::SP_CustomBase, QKeySequence::Save, &PreviewDialog::saveReport);
+    m_load = add(texts::loadReport(), QStyle::SP_CustomBase, QKeySequence::Open, &PreviewDialog::loadReport);
+    m_close = add(texts::close(), QStyle::SP_CustomBase, {}, &PreviewDialog::reject);
 }
 
 QToolBar* PreviewDialog::createToolBar()
@@ -326,7 +326,10 @@ QToolBar* PreviewDialog::createToolBar()
     m_zoomBox->addItems({m_wholePage->text(), m_pageWidth->text(), u"50 %"_s, u"75 %"_s, u"100 %"_s,
                          u"125 %"_s, u"150 %"_s, u"200 %"_s, u"400 %"_s});
     m_zoomBox->setMinimumContentsLength(10);
-    m_zoomBox->setToolTip(u"Zoom"_s);
+    // The list opens wide enough for the fitted modes' names, the box stays narrow.
+    m_zoomBox->view()->setMinimumWidth(m_zoomBox->view()->sizeHintForColumn(0) +
+                                       style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_zoomBox->setToolTip(texts::zoom());
     connect(m_zoomBox, &QComboBox::textActivated, this, &PreviewDialog::applyZoomText);
     connect(m_zoomBox->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { applyZoomText(m_zoomBox->currentText()); });
@@ -335,7 +338,7 @@ QToolBar* PreviewDialog::createToolBar()
     // a small screen too; their shortcuts work all the same.
     auto* view = new QToolButton(bar);
     view->setObjectName(u"Zoom"_s);
-    view->setText(u"View"_s);
+    view->setText(texts::viewMenu());
     view->setPopupMode(QToolButton::InstantPopup);
     auto* viewMenu = new QMenu(view);
     for (QAction* action : {m_wholePage, m_pageWidth, m_actualSize, m_zoomIn, m_zoomOut})
@@ -357,7 +360,7 @@ QWidget* PreviewDialog::createFindBar()
     m_findBar->setObjectName(u"FindBar"_s);
     auto* row = new QHBoxLayout(m_findBar);
     row->setContentsMargins(6, 3, 6, 3);
-    row->addWidget(new QLabel(u"Find:"_s, m_findBar));
+    row->addWidget(new QLabel(texts::findLabel(), m_findBar));
     m_findText = new QLineEdit(m_findBar);
     m_findText->setObjectName(u"FindText"_s);
     m_findText->setClearButtonEnabled(true);
@@ -369,8 +372,8 @@ QWidget* PreviewDialog::createFindBar()
         connect(b, &QToolButton::clicked, action, &QAction::trigger);
         row->addWidget(b);
     };
-    button(u"Previous"_s, m_findPrevious);
-    button(u"Next"_s, m_findNext);
+    button(texts::findBarPrevious(), m_findPrevious);
+    button(texts::findBarNext(), m_findNext);
     m_findCount = new QLabel(m_findBar);
     m_findCount->setObjectName(u"FindCount"_s);
     m_findCount->setMinimumWidth(120);
@@ -395,7 +398,7 @@ QWidget* PreviewDialog::createStatusLine()
     m_status = new QLabel(m_statusLine);
     m_status->setObjectName(u"Status"_s);
     row->addWidget(m_status, 1);
-    m_cancel = new QPushButton(u"Cancel"_s, m_statusLine);
+    m_cancel = new QPushButton(texts::cancel(), m_statusLine);
     m_cancel->setObjectName(u"Cancel"_s);
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &PreviewDialog::cancelWork);
@@ -457,12 +460,10 @@ void PreviewDialog::updateNavigation()
     m_save->setEnabled(count > 0 && !m_busy && !m_runCancelled);
     m_load->setEnabled(!m_busy);
     m_setup->setEnabled(!m_busy && m_setup->data().toString().isEmpty());
-    const QString total = m_run            ? u"%1..."_s.arg(count)
-                          : m_runCancelled ? u"%1 (cancelled)"_s.arg(count)
+    const QString total = m_run            ? texts::pagesSoFar(count)
+                          : m_runCancelled ? texts::pagesBeforeCancel(count)
                                            : QString::number(count);
-    m_pageLabel->setText(u"Page %1 of %2   %3 %"_s.arg(count > 0 ? page + 1 : 0)
-                             .arg(total)
-                             .arg(qRound(m_view->zoomFactor() * 100)));
+    m_pageLabel->setText(texts::pageOf(count > 0 ? page + 1 : 0, total, qRound(m_view->zoomFactor() * 100)));
     updateZoomBox();
     if (m_thumbList->isVisible() && page < m_thumbs->rowCount()) {
         const QModelIndex index = m_thumbs->index(int(page));
@@ -540,7 +541,7 @@ void PreviewDialog::generateSome()
     m_thumbs->setCount(ready);
     searchNewPages();
     if (m_runClock.elapsed() >= kShowProgressAfterMs) {
-        m_status->setText(u"Generating the report: %1 pages done"_s.arg(ready));
+        m_status->setText(texts::generating().arg(ready));
         m_cancel->show();
         m_statusLine->show();
     }
@@ -562,7 +563,7 @@ void PreviewDialog::stopRun(bool cancelled)
     m_thumbs->setCount(m_report.pages.size());
     searchNewPages();
     if (cancelled) {
-        m_status->setText(u"The report was cancelled after %1 pages."_s.arg(m_report.pages.size()));
+        m_status->setText(texts::cancelledAfter(m_report.pages.size()));
         m_cancel->hide();
         m_statusLine->show();
     } else if (!m_busy) {
@@ -576,7 +577,7 @@ bool PreviewDialog::finishGeneration()
     if (!m_run)
         return !m_runCancelled;
     m_generateTimer->stop();
-    const Progress progress = beginWork(u"Generating the report: %1 pages done"_s, -1);
+    const Progress progress = beginWork(texts::generating(), -1);
     m_busyClock = m_runClock; // the run has been going on since the preview opened
     while (m_run->advance(kGenerateSliceMs)) {
         if (!progress(m_run->readyPages()))
@@ -791,15 +792,14 @@ bool PreviewDialog::saveTo(const QString& path, FileType type)
     if (m_busy || !finishGeneration())
         return false;
     if (type == FileType::Csv && !m_rows) {
-        showExportError({path, u"This report has no rows to export"_s});
+        showExportError({path, texts::noRowsToExport()});
         return false;
     }
     ExportError error;
     bool saved = false;
     switch (type) {
     case FileType::Pdf:
-        saved = exportPdf(m_report, path,
-                          beginWork(u"Writing the PDF: page %1 of %2"_s, m_report.pages.size()), &error);
+        saved = exportPdf(m_report, path, beginWork(texts::writingPdf(), m_report.pages.size()), &error);
         endWork();
         break;
     case FileType::PreparedReport:
@@ -823,8 +823,8 @@ bool PreviewDialog::savePng(const QString& path, qsizetype from, qsizetype to, i
     if (std::max<qsizetype>(0, from) > std::min<qsizetype>(to, m_report.pages.size() - 1))
         return false;
     ExportError error;
-    const bool saved = exportPng(m_report, path, from, to, dpi,
-                                 beginWork(u"Writing the pictures: page %1 of %2"_s, to - from + 1), &error);
+    const bool saved =
+        exportPng(m_report, path, from, to, dpi, beginWork(texts::writingPictures(), to - from + 1), &error);
     endWork();
     if (!saved)
         showExportError(error);
@@ -839,8 +839,7 @@ void PreviewDialog::showExportError(const ExportError& error)
     if (error.file.isEmpty())
         msg::error(error.reason);
     else
-        msg::error(u"Cannot save the report to \"%1\": %2"_s.arg(QDir::toNativeSeparators(error.file),
-                                                                 error.reason));
+        msg::error(texts::cannotSave(QDir::toNativeSeparators(error.file), error.reason));
 }
 
 bool PreviewDialog::loadFrom(const QString& path)
@@ -886,7 +885,7 @@ bool PreviewDialog::printTo(QPrinter& printer)
         return false;
     std::optional<PreparedReport> fresh;
     if (m_regenerate) {
-        const Progress progress = beginWork(u"Generating the report for the printer: %1 pages done"_s, -1);
+        const Progress progress = beginWork(texts::generatingForPrinter(), -1);
         {
             const ScopedProgress scope(progress);
             fresh = m_regenerate();
@@ -898,7 +897,7 @@ bool PreviewDialog::printTo(QPrinter& printer)
     const PreparedReport& pages = fresh ? *fresh : m_report;
     const qsizetype sheets = printRange(pages, printer).sheets();
     ExportError error;
-    const bool printed = printPages(pages, printer, beginWork(u"Printing: page %1 of %2"_s, sheets), &error);
+    const bool printed = printPages(pages, printer, beginWork(texts::printing(), sheets), &error);
     endWork();
     if (!printed)
         showExportError(error);
@@ -910,13 +909,13 @@ void PreviewDialog::print()
     if (!m_print->isEnabled() || m_busy)
         return;
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        msg::information(u"No printer is installed. Save the report as PDF to print it elsewhere."_s);
+        msg::information(texts::noPrinter());
         return;
     }
     if (!finishGeneration())
         return;
     QPrintDialog dialog(m_printer.get(), this);
-    dialog.setWindowTitle(u"Print"_s);
+    dialog.setWindowTitle(texts::print());
     dialog.setMinMax(1, int(m_report.pages.size()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
@@ -929,14 +928,19 @@ void PreviewDialog::printerSetup()
     if (!m_setup->isEnabled())
         return;
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        msg::information(u"No printer is installed. Save the report as PDF to print it elsewhere."_s);
+        msg::information(texts::noPrinter());
         return;
     }
     // The printer chosen here is the one print() offers; paper and margins
     // stay the report's own.
     QPrintDialog dialog(m_printer.get(), this);
-    dialog.setWindowTitle(u"Printer setup"_s);
+    dialog.setWindowTitle(texts::printerSetup());
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Confirming the choice prints nothing: its button does not say "Imprimir".
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(texts::confirmPrinter());
+    }
     dialog.exec();
 }
 
@@ -945,7 +949,9 @@ QString PreviewDialog::startFolder() const
     const QString remembered = setting(kFolderKey);
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
-    return QDir::homePath();
+    // A folder that is not there would be offered as the file's name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void PreviewDialog::setDocumentName(const QString& name)
@@ -968,21 +974,21 @@ void PreviewDialog::saveReport()
 {
     if (!m_save->isEnabled() || m_busy)
         return;
-    QFileDialog dialog(this, u"Save report"_s, startFolder());
+    QFileDialog dialog(this, texts::saveReportTitle(), startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList filters{kQrpFilter, kPdfFilter, kPngFilter};
+    QStringList filters{texts::qrpFilter(), texts::pdfFilter(), texts::pngFilter()};
     if (m_rows)
-        filters.append(kCsvFilter);
+        filters.append(texts::csvFilter());
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(u"QRP"_s);
     dialog.selectFile(suggestedPath(FileType::PreparedReport));
     // Another type takes its own extension, on the name as typed so far.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        const FileType type = filter == kPdfFilter   ? FileType::Pdf
-                              : filter == kPngFilter ? FileType::Png
-                              : filter == kCsvFilter ? FileType::Csv
-                                                     : FileType::PreparedReport;
+        const FileType type = filter == texts::pdfFilter()   ? FileType::Pdf
+                              : filter == texts::pngFilter() ? FileType::Png
+                              : filter == texts::csvFilter() ? FileType::Csv
+                                                             : FileType::PreparedReport;
         dialog.setDefaultSuffix(suffixOf(type));
         const QStringList typed = dialog.selectedFiles();
         if (!typed.isEmpty() && !QFileInfo(typed.constFirst()).completeBaseName().isEmpty())
@@ -996,11 +1002,11 @@ void PreviewDialog::saveReport()
     const auto is = [&](const QString& wanted, const QString& suffix) {
         return filter == wanted || path.endsWith(suffix, Qt::CaseInsensitive);
     };
-    if (is(kPdfFilter, u".pdf"_s)) {
+    if (is(texts::pdfFilter(), u".pdf"_s)) {
         saveTo(path, FileType::Pdf);
-    } else if (m_rows && is(kCsvFilter, u".csv"_s)) {
+    } else if (m_rows && is(texts::csvFilter(), u".csv"_s)) {
         saveTo(path, FileType::Csv);
-    } else if (is(kPngFilter, u".png"_s)) {
+    } else if (is(texts::pngFilter(), u".png"_s)) {
         PngPages pages;
         if (askPngPages(this, int(m_report.pages.size()), int(currentPage() + 1), pages))
             savePng(path, pages.from - 1, pages.to - 1, pages.dpi);
@@ -1013,11 +1019,11 @@ void PreviewDialog::loadReport()
 {
     if (m_busy)
         return;
-    QFileDialog dialog(this, u"Load report"_s, startFolder());
+    QFileDialog dialog(this, texts::loadReportTitle(), startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Any name may be typed: a missing file gets its own message.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kQrpFilter});
+    dialog.setNameFilters({texts::qrpFilter()});
     dialog.setDefaultSuffix(u"QRP"_s);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

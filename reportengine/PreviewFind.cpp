@@ -1,5 +1,7 @@
 #include "reportengine/PreviewFind.h"
 
+#include "reportengine/Texts.h"
+
 #include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
@@ -115,10 +117,8 @@ QString PreviewFind::countText(bool morePagesToCome) const
     if (m_needle.isEmpty())
         return {};
     if (m_matches.isEmpty())
-        return u"No match"_s;
-    return u"%1 of %2%3"_s.arg(m_current + 1)
-        .arg(m_matches.size())
-        .arg(morePagesToCome ? u"..."_s : QString());
+        return texts::noMatch();
+    return texts::matchOf(m_current + 1, m_matches.size(), morePagesToCome);
 }
 
 } // namespace qre

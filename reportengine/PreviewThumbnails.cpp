@@ -1,6 +1,7 @@
 #include "reportengine/PreviewThumbnails.h"
 
 #include "reportengine/PageRenderer.h"
+#include "reportengine/Texts.h"
 
 #include <QPainter>
 
@@ -45,7 +46,7 @@ QVariant PreviewThumbnails::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return QString::number(page + 1);
     if (role == Qt::ToolTipRole)
-        return QStringLiteral("Page %1").arg(page + 1);
+        return texts::pageNumber(page + 1);
     if (role != Qt::DecorationRole)
         return {};
     if (const QPixmap* cached = m_cache.object(page))

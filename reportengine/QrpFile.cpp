@@ -1,5 +1,6 @@
 #include "reportengine/QrpFile.h"
 
+#include "reportengine/Texts.h"
 #include "util/SafeFile.h"
 
 #include <QBuffer>
@@ -10,10 +11,9 @@
 #include <QtEndian>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace qre {
 
@@ -350,29 +350,28 @@ QrpError loadQrp(const QString& path, PreparedReport& out, QString* message)
     QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
         if (message)
-            *message = u"File does not exist"_s;
+            *message = texts::fileDoesNotExist();
         return QrpError::NotFound;
     }
     QFile file(path);
     constexpr qint64 kMaxFileBytes = qint64(1) << 30; // far beyond any report's pages
     if (info.size() > kMaxFileBytes) {
         if (message)
-            *message = u"The file \"%1\" is not a saved report, or it is damaged."_s.arg(shown);
+            *message = texts::notASavedReport(shown);
         return QrpError::Damaged;
     }
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         if (message)
-            *message = u"Cannot open the file \"%1\": %2"_s.arg(shown, file.errorString());
+            *message = texts::cannotOpen(shown, fileReadErrorReason(errno));
         return QrpError::Unreadable;
     }
     const QrpError result = decodeQrp(file.readAll(), out);
     if (message) {
         if (result == QrpError::Damaged)
-            *message = u"The file \"%1\" is not a saved report, or it is damaged."_s.arg(shown);
+            *message = texts::notASavedReport(shown);
         else if (result == QrpError::NewerVersion)
-            *message =
-                u"The file \"%1\" was saved by a newer version of the program and cannot be opened."_s.arg(
-                    shown);
+            *message = texts::newerVersion(shown);
         else
             message->clear();
     }

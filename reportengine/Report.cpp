@@ -4,6 +4,7 @@
 #include "reportengine/PreviewDialog.h"
 #include "reportengine/ReportExport.h"
 #include "reportengine/ReportGenerator.h"
+#include "reportengine/Texts.h"
 
 #include <QElapsedTimer>
 
@@ -142,7 +143,7 @@ bool Report::exportPdf(const QString& path, QString* error, const Progress& prog
     if (qre::exportPdf(*prepared, path, progress, &failure))
         return true;
     if (error)
-        *error = failure.reason.isEmpty() ? QStringLiteral("Cancelled") : failure.reason;
+        *error = failure.reason.isEmpty() ? texts::cancelled() : failure.reason;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "reportengine/CsvFile.h"
 #include "reportengine/PageRenderer.h"
 #include "reportengine/QrpFile.h"
+#include "reportengine/Texts.h"
 #include "util/SafeFile.h"
 
 #include <QBuffer>
@@ -42,7 +43,7 @@ bool exportPdf(const PreparedReport& report, const QString& path, const Progress
                ExportError* error)
 {
     if (report.pages.isEmpty())
-        return fail(error, path, u"The report has no pages"_s);
+        return fail(error, path, texts::noPagesToSave());
     SafeFile file(path);
     if (!file.open())
         return fail(error, path, file.failure());
@@ -56,7 +57,7 @@ bool exportPdf(const PreparedReport& report, const QString& path, const Progress
             writer.setPageLayout(pageLayoutFor(report.pages.at(i).paperMm));
             if (i == 0) {
                 if (!painter.begin(&writer))
-                    return fail(error, path, u"Cannot write PDF"_s);
+                    return fail(error, path, texts::pdfNotStarted());
             } else {
                 writer.newPage();
             }
@@ -79,16 +80,11 @@ bool exportPng(const PreparedReport& report, const QString& path, qsizetype from
     from = std::max<qsizetype>(0, from);
     to = std::min<qsizetype>(to, report.pages.size() - 1);
     if (from > to)
-        return fail(error, path, u"The report has no pages"_s);
+        return fail(error, path, texts::noPagesToSave());
     for (qsizetype page = from; page <= to; ++page) {
         const QSize size = pagePixels(report.pages.at(page).paperMm, dpi);
         if (qint64(size.width()) * size.height() > kMaxPicturePixels)
-            return fail(error, {},
-                        u"A página %1 daria uma imagem grande demais (%2 x %3 pontos a %4 dpi). "
-                        u"Escolha uma resolução menor."_s.arg(page + 1)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(dpi));
+            return fail(error, {}, texts::pictureTooLarge(page + 1, size.width(), size.height(), dpi));
     }
     const QFileInfo info(path);
     const QString base = info.path() + u'/' + info.completeBaseName();
@@ -111,7 +107,7 @@ bool exportPng(const PreparedReport& report, const QString& path, qsizetype from
         QBuffer buffer(&png);
         if (!buffer.open(QIODevice::WriteOnly) || !renderPage(report, page, dpi).save(&buffer, "PNG")) {
             dropStaged(0);
-            return fail(error, name, u"não há memória para a imagem"_s);
+            return fail(error, name, texts::noMemoryForPicture());
         }
         QString reason;
         if (!writeWholeFile(stage, png, &reason)) {
@@ -164,7 +160,7 @@ bool printPages(const PreparedReport& report, QPrinter& printer, const Progress&
     const bool fileExisted = !outputFile.isEmpty() && QFileInfo::exists(outputFile);
     QPainter painter;
     if (!painter.begin(&printer))
-        return fail(error, {}, u"The printer could not be started."_s);
+        return fail(error, {}, texts::printerNotStarted());
     qsizetype done = 0;
     bool firstSheet = true;
     bool stopped = false;
@@ -186,7 +182,10 @@ bool printPages(const PreparedReport& report, QPrinter& printer, const Progress&
             QFile::remove(outputFile);
         return cancelled(error);
     }
-    return painter.end() || fail(error, outputFile, u"The printer could not finish the job."_s);
+    if (painter.end())
+        return true;
+    return outputFile.isEmpty() ? fail(error, {}, texts::printerNotFinished())
+                                : fail(error, outputFile, texts::printFileNotFinished());
 }
 
 } // namespace qre

@@ -6,8 +6,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
-
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -180,6 +178,13 @@ bool replaceFile(const QString& from, const QString& to, QString* reason)
     return replaced;
 }
 
+QString fileReadErrorReason(int errnum)
+{
+    if (errnum == EACCES || errnum == EPERM)
+        return u"sem permissão para ler este arquivo"_s;
+    return fileErrorReason(errnum);
+}
+
 QString fileErrorReason(int errnum)
 {
     switch (errnum) {
@@ -212,7 +217,37 @@ QString fileErrorReason(int errnum)
         return u"o arquivo está em uso"_s;
     case EIO:
         return u"erro de leitura ou gravação no disco"_s;
+    case EBADF:
+        return u"o arquivo não está aberto para gravação"_s;
+    case EEXIST:
+        return u"já existe um arquivo com esse nome"_s;
+    case ENOTEMPTY:
+        return u"a pasta não está vazia"_s;
+    case EXDEV:
+        return u"o arquivo não pode ser movido para outro disco"_s;
+    case EINVAL:
+        return u"o sistema não aceita esse nome de arquivo"_s;
+    case ELOOP:
+        return u"o caminho dá voltas em atalhos demais"_s;
+    case ENODEV:
+    case ENXIO:
+        return u"o disco não está disponível"_s;
+    case ENOMEM:
+        return u"não há memória suficiente"_s;
+    case EINTR:
+        return u"a operação foi interrompida"_s;
+    case EAGAIN:
+        return u"o arquivo está bloqueado por outro programa"_s;
+#ifdef ESTALE
+    case ESTALE:
+        return u"a pasta de rede não está mais disponível"_s;
+#endif
+    case ETIMEDOUT:
+        return u"o disco de rede não respondeu a tempo"_s;
+    case 0:
+        return u"o sistema não informou o motivo da falha"_s;
     default:
-        return u"erro %1 do sistema (%2)"_s.arg(errnum).arg(QString::fromLocal8Bit(std::strerror(errnum)));
+        // Never the system's own text: it would be in English, or in no language at all.
+        return u"falha do sistema ao acessar o arquivo (código %1)"_s.arg(errnum);
     }
 }

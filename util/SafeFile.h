@@ -52,3 +52,5 @@ bool replaceFile(const QString& from, const QString& to, QString* reason = nullp
 
 // The operator's words for a system error number of a file operation.
 QString fileErrorReason(int errnum);
+// The same for a file being read ("sem permissão para ler este arquivo").
+QString fileReadErrorReason(int errnum);

@@ -42,3 +42,9 @@ private slots:
     void onlyTheEndOfTheRequestClosesIt();
     void inputWaitsExceptForTheWaitWindow();
 };
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void toolkitSpeaksPortuguese();
+};

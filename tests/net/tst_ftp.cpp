@@ -294,7 +294,7 @@ private slots:
         // Ends at once, not when the wait for the data connection runs out.
         QTest::newRow("control connection closed instead of connecting back")
             << QByteArray() << false << QByteArray() << QByteArray("STOR")
-            << u"Connection closed by the server"_s;
+            << u"O servidor fechou a conexão"_s;
     }
     void waitsEndWithinTheTimeOut()
     {
@@ -413,7 +413,7 @@ private slots:
         ScriptedFtpPeer flooding(script);
         TNMFTP other;
         prepare(other, flooding);
-        QCOMPARE(raised<ESockError>([&] { other.Connect(); }), u"Line too long"_s);
+        QCOMPARE(raised<ESockError>([&] { other.Connect(); }), u"O servidor mandou uma linha longa demais"_s);
         QVERIFY(!other.Connected());
     }
 
@@ -430,7 +430,7 @@ private slots:
         prepare(client, peer);
         client.Connect();
         QCOMPARE(raised<Exception>([&] { client.Upload(localFile(), u"a.sql\r\nDELE b.sql"_s); }),
-                 u"Invalid character in an FTP command"_s);
+                 u"Caractere inválido num comando FTP"_s);
         client.Disconnect();
         QVERIFY(!peer.commands().contains("DELE b.sql"));
     }

@@ -470,7 +470,7 @@ void TestHttp::transportFailures_data()
         << u"Response body shorter than its Content-Length"_s;
     QTest::newRow("header line past its bound")
         << "HTTP/1.0 200 OK\r\nX-Longo: " + QByteArray(TNMHTTP::kMaxHeaderLine, 'a') + "\r\n\r\n"
-        << u"Line too long"_s;
+        << u"O servidor mandou uma linha longa demais"_s;
     QByteArray many = "HTTP/1.0 200 OK\r\n";
     while (many.size() <= TNMHTTP::kMaxHeader)
         many += "X-Campo: " + QByteArray(1000, 'b') + "\r\n";

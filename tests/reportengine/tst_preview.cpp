@@ -215,6 +215,7 @@ private slots:
     void csvOfRowsIsByteExact();
     void failedSaveKeepsTheOldFiles_data();
     void failedSaveKeepsTheOldFiles();
+    void saveDialogOffersItsFileTypes();
     void pictureTooLargeIsRefused();
     void findGoesThroughMatchesAcrossPages();
     void findIgnoresCaseAndAccents_data();
@@ -289,7 +290,7 @@ void TestPreview::pictureBombIsRefused()
     PreparedReport out;
     QString message;
     QCOMPARE(loadQrp(path, out, &message), QrpError::Damaged);
-    QCOMPARE(message, u"The file \"%1\" is not a saved report, or it is damaged."_s.arg(path));
+    QCOMPARE(message, u"O arquivo \"%1\" não é um relatório salvo, ou está danificado."_s.arg(path));
     QVERIFY(out.pages.isEmpty());
     QCOMPARE_LT(peakMiB() - before, 16.0);
 
@@ -368,9 +369,9 @@ void TestPreview::previewShowsFirstPagesWhileGenerating()
     sample.report.preview();
     QVERIFY(generatingAtOpen);
     QVERIFY(pagesAtOpen >= 1 && pagesAtOpen < total);
-    QVERIFY2(labelAtOpen.startsWith(u"Page 1 of %1..."_s.arg(pagesAtOpen)), qPrintable(labelAtOpen));
+    QVERIFY2(labelAtOpen.startsWith(u"Página 1 de %1..."_s.arg(pagesAtOpen)), qPrintable(labelAtOpen));
     QCOMPARE(pagesAtEnd, total);
-    QVERIFY2(labelAtEnd.startsWith(u"Page 2 of %1 "_s.arg(total)), qPrintable(labelAtEnd));
+    QVERIFY2(labelAtEnd.startsWith(u"Página 2 de %1 "_s.arg(total)), qPrintable(labelAtEnd));
     // One generation, every callback once.
     QCOMPARE(sample.log.count(u"before"_s), 1);
     QCOMPARE(sample.log.count(u"detail"_s), 6000);
@@ -404,7 +405,7 @@ void TestPreview::cancelledGenerationKeepsFinishedPages()
             if (action->text() == u"Save Report"_s)
                 saveOffered = action->isEnabled();
         }
-        QVERIFY(dialog->statusText().contains(u"cancelled"_s));
+        QVERIFY(dialog->statusText().contains(u"cancelado"_s));
     });
     sample.report.preview();
     QVERIFY(shown >= 1);
@@ -441,7 +442,7 @@ void TestPreview::cancelledPdfOrPrintLeavesNoFile()
     const QString pdf = dir.filePath(u"relatorio.pdf"_s);
     canceller.start();
     QVERIFY(!dialog.saveTo(pdf, PreviewDialog::FileType::Pdf));
-    QVERIFY2(statusSeen.startsWith(u"Writing the PDF: page "_s), qPrintable(statusSeen));
+    QVERIFY2(statusSeen.startsWith(u"Gravando o PDF: página "_s), qPrintable(statusSeen));
     QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(messages.texts().isEmpty());
@@ -543,6 +544,8 @@ void TestPreview::failedSaveKeepsTheOldFiles()
     QVERIFY(!saved);
     QCOMPARE(messages.texts().size(), 1);
     QCOMPARE(messages.entries().first().kind, msg::Kind::Error);
+    QVERIFY2(messages.texts().first().startsWith(u"Não foi possível salvar o relatório em \""_s),
+             qPrintable(messages.texts().first()));
     QVERIFY2(messages.texts().first().endsWith(u": "_s + scene.reason()),
              qPrintable(messages.texts().first()));
     QCOMPARE(scene.files(), before);
@@ -551,6 +554,49 @@ void TestPreview::failedSaveKeepsTheOldFiles()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old(name));
     }
+}
+
+void TestPreview::saveDialogOffersItsFileTypes()
+{
+    SampleReport sample(rows(30, 100000));
+    PreviewDialog dialog(*sample.report.prepare(), {});
+    dialog.setRowsProvider([] { return QList<QStringList>{{u"1"_s, u"um"_s}}; });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"relatorio.pdf"_s);
+    // The dialogs open in the folder of the last save.
+    PreviewDialog::setSettings({[&dir](const QString&) { return dir.path(); }, {}});
+    const auto forget = qScopeGuard([] { PreviewDialog::setSettings({}); });
+    QString title;
+    QStringList types;
+    QString saved;
+    onModal<QDialog>([&](QDialog* shown) {
+        auto* files = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(files);
+        title = files->windowTitle();
+        types = files->nameFilters();
+        files->selectNameFilter(types.value(1));
+        files->selectFile(path);
+        saved = files->selectedFiles().join(u' ');
+        shown->accept();
+    });
+    dialog.saveReport();
+    QCOMPARE(title, u"Save report"_s);
+    // The saved report comes first: it is what "Save Report" is for.
+    QCOMPARE(types, (QStringList{u"Relatório salvo (*.QRP *.qrp)"_s, u"Arquivo PDF (*.pdf *.PDF)"_s,
+                                 u"Imagens PNG (*.png *.PNG)"_s, u"Planilha CSV (*.csv *.CSV)"_s}));
+    QFile pdf(path);
+    QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(saved));
+    QVERIFY(pdf.read(5) == "%PDF-");
+
+    onModal<QDialog>([&](QDialog* shown) {
+        auto* files = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(files);
+        title = files->windowTitle();
+        types = files->nameFilters();
+    });
+    dialog.loadReport();
+    QCOMPARE(title, u"Load report"_s);
+    QCOMPARE(types, QStringList{u"Relatório salvo (*.QRP *.qrp)"_s});
 }
 
 void TestPreview::pictureTooLargeIsRefused()
@@ -598,7 +644,7 @@ void TestPreview::findGoesThroughMatchesAcrossPages()
     QCOMPARE(dialog.currentMatch(), 0);
     QCOMPARE(dialog.currentPage(), pagesWith.at(0));
     auto* count = dialog.findChild<QLabel*>(u"FindCount"_s);
-    QCOMPARE(count->text(), u"1 of %1"_s.arg(pagesWith.size()));
+    QCOMPARE(count->text(), u"1 de %1"_s.arg(pagesWith.size()));
     QTest::keyClick(text, Qt::Key_Return);
     QCOMPARE(dialog.currentMatch(), 1);
     QTest::keyClick(dialog.pageView(), Qt::Key_F3);
@@ -606,7 +652,7 @@ void TestPreview::findGoesThroughMatchesAcrossPages()
     QCOMPARE(dialog.currentPage(), pagesWith.at(2));
     QTest::keyClick(dialog.pageView(), Qt::Key_F3, Qt::ShiftModifier);
     QCOMPARE(dialog.currentMatch(), 1);
-    QCOMPARE(count->text(), u"2 of %1"_s.arg(pagesWith.size()));
+    QCOMPARE(count->text(), u"2 de %1"_s.arg(pagesWith.size()));
     // Backwards from the first wraps to the last.
     dialog.findPrevious();
     dialog.findPrevious();
@@ -623,7 +669,7 @@ void TestPreview::findGoesThroughMatchesAcrossPages()
     QVERIFY(highlighted);
     dialog.find(u"não existe em lugar nenhum"_s);
     QCOMPARE(dialog.matchCount(), 0);
-    QCOMPARE(count->text(), u"No match"_s);
+    QCOMPARE(count->text(), u"Nenhuma ocorrência"_s);
 }
 
 void TestPreview::findIgnoresCaseAndAccents_data()
@@ -968,7 +1014,7 @@ void TestPreview::saveOffersANameFromTheReport()
         offered = files->selectedFiles().value(0);
         auto* types = files->findChild<QComboBox*>(u"fileTypeCombo"_s);
         QVERIFY(types);
-        const int pdf = types->findText(u"PDF"_s, Qt::MatchStartsWith);
+        const int pdf = types->findText(u"PDF"_s, Qt::MatchContains);
         QVERIFY(pdf >= 0);
         types->setCurrentIndex(pdf);
         emit types->activated(pdf);

@@ -311,23 +311,23 @@ void TestReportEngine::previewOfReportWithoutPages()
     QTemporaryDir dir;
     QString error;
     QVERIFY(!counted.report.exportPdf(dir.filePath(u"vazio.pdf"_s), &error));
-    QCOMPARE(error, u"The report has no pages"_s);
+    QCOMPARE(error, u"o relatório não tem páginas"_s);
     QVERIFY(!QFile::exists(dir.filePath(u"vazio.pdf"_s)));
 
     PreviewDialog dialog(std::move(*prepared), [&counted] { return counted.report.prepare(); });
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(dialog.findChild<QLabel*>(u"PageOf"_s)->text().startsWith(u"Page 0 of 0"_s));
+    QVERIFY(dialog.findChild<QLabel*>(u"PageOf"_s)->text().startsWith(u"Página 0 de 0"_s));
     QVERIFY(!dialog.findChild<QSpinBox*>(u"PageNumber"_s)->isEnabled());
     QStringList disabled;
     for (QAction* action : dialog.actions()) {
         if (!action->isEnabled())
             disabled << action->text();
     }
-    for (const QString& name : {u"Print"_s, u"Save Report"_s, u"Next page"_s, u"Last page"_s})
+    for (const QString& name : {u"Imprimir"_s, u"Save Report"_s, u"Próxima página"_s, u"Última página"_s})
         QVERIFY2(disabled.contains(name), qPrintable(name));
     QVERIFY(!disabled.contains(u"Load Report"_s));
-    QVERIFY(!disabled.contains(u"Close"_s));
+    QVERIFY(!disabled.contains(u"Fechar"_s));
     // Navigation keys and a repaint on an empty desk do no harm.
     QTest::keyClick(dialog.pageView(), Qt::Key_End);
     QTest::keyClick(dialog.pageView(), Qt::Key_PageDown);
@@ -966,12 +966,12 @@ void TestReportEngine::previewNavigation()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* pageOf = dialog.findChild<QLabel*>(u"PageOf"_s);
     QVERIFY(pageOf);
-    QVERIFY(pageOf->text().startsWith(u"Page 1 of %1"_s.arg(pages)));
+    QVERIFY(pageOf->text().startsWith(u"Página 1 de %1"_s.arg(pages)));
 
     QWidget* view = dialog.pageView();
     QTest::keyClick(view, Qt::Key_PageDown);
     QCOMPARE(dialog.currentPage(), 1);
-    QVERIFY(pageOf->text().startsWith(u"Page 2 of %1"_s.arg(pages)));
+    QVERIFY(pageOf->text().startsWith(u"Página 2 de %1"_s.arg(pages)));
     QTest::keyClick(view, Qt::Key_End);
     QCOMPARE(dialog.currentPage(), pages - 1);
     QTest::keyClick(view, Qt::Key_PageDown); // stays on the last page
@@ -1031,7 +1031,7 @@ void TestReportEngine::previewLoadReplacesPagesOrKeepsThem()
     QVERIFY(!dialog.loadFrom(damaged));
     QCOMPARE(messages.entries().size(), 1);
     QCOMPARE(messages.entries().at(0).kind, msg::Kind::Error);
-    QVERIFY(messages.texts().at(0).contains(u"damaged"_s));
+    QVERIFY(messages.texts().at(0).contains(u"danificado"_s));
     QCOMPARE(dialog.report().pages.size(), 1);
     QVERIFY(dialog.printerSetupEnabled());
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -92,4 +95,19 @@ void TestFiles::replaceFileTakesTheName()
     QVERIFY(replaceFile(scene.path(u"a.png.part"_s), scene.path(u"a.png"_s), &reason));
     QCOMPARE(readFile(scene.path(u"a.png"_s)), QByteArray("new"));
     QCOMPARE(scene.files(), QStringList{u"a.png"_s});
+}
+
+void TestFiles::reasonsAreInPortuguese()
+{
+    QCOMPARE(fileErrorReason(ENOSPC), u"o disco está cheio"_s);
+    // Every number the system may give, known or not, is worded here: never
+    // the system's own text, which is English (or "Unknown error 1234").
+    for (int errnum = 0; errnum < 200; ++errnum) {
+        const QString reason = fileErrorReason(errnum);
+        const QString system = QString::fromLocal8Bit(std::strerror(errnum));
+        QVERIFY2(!reason.isEmpty(), qPrintable(system));
+        QVERIFY2(!reason.contains(system, Qt::CaseInsensitive), qPrintable(reason));
+        QVERIFY2(!reason.contains(u"unknown"_s, Qt::CaseInsensitive), qPrintable(reason));
+    }
+    QVERIFY(fileErrorReason(1234).contains(u"1234"_s));
 }

@@ -51,4 +51,5 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void streamedWriteSeesEveryFailure();
     void replaceFileTakesTheName();
+    void reasonsAreInPortuguese();
 };
