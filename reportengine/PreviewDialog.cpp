@@ -35,6 +35,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -465,7 +466,7 @@ void PreviewDialog::updateNavigation()
                                            : QString::number(count);
     m_pageLabel->setText(texts::pageOf(count > 0 ? page + 1 : 0, total, qRound(m_view->zoomFactor() * 100)));
     updateZoomBox();
-    if (m_thumbList->isVisible() && page < m_thumbs->rowCount()) {
+    if (!m_thumbList->isHidden() && page < m_thumbs->rowCount()) {
         const QModelIndex index = m_thumbs->index(int(page));
         if (m_thumbList->currentIndex() != index) {
             m_thumbList->setCurrentIndex(index);
@@ -513,11 +514,27 @@ void PreviewDialog::setRowsProvider(RowsProvider rows)
 
 void PreviewDialog::setThumbnailsVisible(bool visible)
 {
+    if (visible && m_thumbList->isHidden())
+        narrowThumbnails();
     m_thumbList->setVisible(visible);
     const QSignalBlocker blocker(m_thumbnails);
     m_thumbnails->setChecked(visible);
     if (visible)
         updateNavigation();
+}
+
+void PreviewDialog::narrowThumbnails()
+{
+    // The miniatures take the room they need; the page keeps the rest.
+    m_splitter->setSizes({m_thumbList->minimumWidth(), QWIDGETSIZE_MAX / 2});
+}
+
+void PreviewDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The splitter shares the room out on its first show, whatever it was told before.
+    if (!event->spontaneous() && !m_thumbList->isHidden())
+        narrowThumbnails();
 }
 
 bool PreviewDialog::thumbnailsVisible() const

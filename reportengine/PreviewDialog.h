@@ -132,6 +132,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -140,6 +141,7 @@ private:
     QWidget* createFindBar();
     QWidget* createStatusLine();
     void updateNavigation();
+    void narrowThumbnails();
     void updateZoomBox();
     void applyZoomText(const QString& text);
     void generateSome();

@@ -137,15 +137,17 @@ void ReportGenerator::beginPage()
 }
 
 // Texts the reader cannot see: clipped away whole (a label of no width or
-// height), or covered whole by a silver strip drawn after them (a caption
-// that the design keeps under a strip). They leave the page, so that the
-// PDF's text, find and copy see only what the page shows.
+// height), or covered whole by a silver strip or an opaque picture drawn
+// after them (a caption that the design keeps under a strip). They leave the
+// page, so that the PDF's text, find and copy see only what the page shows.
 void ReportGenerator::dropHiddenTexts(PreparedPage& page) const
 {
-    QList<qsizetype> strips; // opaque rectangles, in drawing order
+    QList<qsizetype> strips; // opaque rectangles and pictures, in drawing order
     for (qsizetype i = 0; i < page.items.size(); ++i) {
         const PageItem& item = page.items.at(i);
-        if (item.kind == PageItem::Rectangle && (item.flags & PageItem::SilverFill))
+        if ((item.kind == PageItem::Rectangle && (item.flags & PageItem::SilverFill)) ||
+            (item.kind == PageItem::Picture && item.ref < quint32(m_out->images.size()) &&
+             !m_out->images.at(item.ref).hasAlphaChannel()))
             strips.append(i);
     }
     QList<bool> hidden(page.items.size(), false);

@@ -924,6 +924,15 @@ void TestReportEngine::pdfShowsOnlyWhatThePageShows()
     header.addLabel(u"MeioCoberto"_s, QRectF(2, 20, 60, 5), u"Metade à mostra"_s);
     header.addShape(u"FaixaBaixa"_s, ShapeKind::Rectangle, QRectF(1, 22.5, 190, 6)).silverFill = true;
     header.addLabel(u"Invisivel"_s, QRectF(100, 10, 60, 4), u"Rótulo invisível"_s).visible = false;
+    // Under a picture: hidden when the picture is opaque, shown through a transparent one.
+    QImage opaque(8, 8, QImage::Format_RGB32);
+    opaque.fill(Qt::darkBlue);
+    QImage clear(8, 8, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    header.addLabel(u"SobFoto"_s, QRectF(120, 10, 40, 5), u"Sob a foto"_s);
+    header.addImage(u"Foto"_s, QRectF(118, 8, 50, 10), opaque);
+    header.addLabel(u"SobMarca"_s, QRectF(120, 20, 40, 5), u"Sob a marca"_s);
+    header.addImage(u"Marca"_s, QRectF(118, 19, 50, 9), clear);
     bool printed = false;
     report.onNeedData = [&printed](Report&, bool& moreData) {
         moreData = !printed;
@@ -935,7 +944,7 @@ void TestReportEngine::pdfShowsOnlyWhatThePageShows()
     QStringList shown;
     for (const Placed& placed : texts(*prepared))
         shown << placed.text;
-    QCOMPARE(shown, (QStringList{u"Legenda visível"_s, u"Metade à mostra"_s, u"Linha"_s}));
+    QCOMPARE(shown, (QStringList{u"Legenda visível"_s, u"Metade à mostra"_s, u"Sob a marca"_s, u"Linha"_s}));
     QCOMPARE(prepared->title, report.title);
 
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() ||
@@ -950,7 +959,7 @@ void TestReportEngine::pdfShowsOnlyWhatThePageShows()
     QVERIFY2(info.contains(QRegularExpression(u"Creator: +Qarn-Cliente\n"_s)), qPrintable(info));
     const QString text = tool(u"pdftotext"_s, {pdf, u"-"_s});
     QVERIFY(text.contains(u"Legenda visível"_s) && text.contains(u"Metade à mostra"_s));
-    for (const QString& hidden : {u"Escondido"_s, u"Sem largura"_s, u"…"_s, u"invisível"_s})
+    for (const QString& hidden : {u"Escondido"_s, u"Sem largura"_s, u"…"_s, u"invisível"_s, u"Sob a foto"_s})
         QVERIFY2(!text.contains(hidden), qPrintable(hidden));
 }
 
