@@ -745,9 +745,12 @@ bool PreviewDialog::printTo(QPrinter& printer)
             return false;
     }
     const PreparedReport& pages = fresh ? *fresh : m_report;
-    const qsizetype sheets = printRange(pages, printer).sheets();
+    // The queue lists the job by the report's title.
+    printer.setDocName(windowTitle());
+    const qsizetype sheets = printRange(pages, printer, currentPage()).sheets();
     ExportError error;
-    const bool printed = printPages(pages, printer, beginWork(u"Printing: page %1 of %2"_s, sheets), &error);
+    const bool printed =
+        printPages(pages, printer, beginWork(u"Printing: page %1 of %2"_s, sheets), &error, currentPage());
     endWork();
     if (!printed)
         showExportError(error);
@@ -768,6 +771,7 @@ void PreviewDialog::print()
     dialog.setWindowTitle(u"Print"_s);
     dialog.setMinMax(1, int(m_report.pages.size()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() == QDialog::Accepted)
         printTo(*m_printer);
