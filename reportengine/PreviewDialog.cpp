@@ -912,9 +912,12 @@ bool PreviewDialog::printTo(QPrinter& printer)
             return false;
     }
     const PreparedReport& pages = fresh ? *fresh : m_report;
-    const qsizetype sheets = printRange(pages, printer).sheets();
+    // The queue lists the job by the report's title.
+    printer.setDocName(windowTitle());
+    const qsizetype sheets = printRange(pages, printer, currentPage()).sheets();
     ExportError error;
-    const bool printed = printPages(pages, printer, beginWork(texts::printing(), sheets), &error);
+    const bool printed =
+        printPages(pages, printer, beginWork(texts::printing(), sheets), &error, currentPage());
     endWork();
     if (!printed)
         showExportError(error);
@@ -935,6 +938,7 @@ void PreviewDialog::print()
     dialog.setWindowTitle(texts::print());
     dialog.setMinMax(1, int(m_report.pages.size()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() == QDialog::Accepted)
         printTo(*m_printer);

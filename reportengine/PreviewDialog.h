@@ -96,8 +96,10 @@ public:
     // Replaces the pages with the file's and goes to page 1; on any failure
     // the operator is told and nothing changes.
     bool loadFrom(const QString& path);
-    // Prints the printer's page range with its copies, generating the report
-    // again first when it can be; false when the report was cancelled.
+    // Prints the printer's range (all pages, a page range, or the page shown)
+    // with its copies, generating the report again first when it can be,
+    // under the preview's title; false when the report or the print was
+    // cancelled, or the print failed (the operator is told).
     bool printTo(QPrinter& printer);
 
     bool printerSetupEnabled() const;

@@ -9,7 +9,12 @@
 #include "support/FileFaults.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalDialog.h"
+#include "support/PageText.h"
 #include "tests/support/ProcessMemory.h"
+
+#ifdef QARN_HAVE_CUPS
+#include "support/CupsQueue.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -18,8 +23,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageRanges>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -174,6 +184,36 @@ bool hasHighlight(const QImage& shot)
     return false;
 }
 
+// The pages of a PDF (from 1) as pages of `report`: each known by the first
+// row code it shows. Empty when pdftotext (poppler-utils) is missing.
+QList<int> pagesOf(const QString& pdf, const PreparedReport& report)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {pdf, u"-"_s});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QStringList texts = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    texts.removeLast(); // after the last page's form feed
+    const QRegularExpression code(u"^\\d{5}$"_s);
+    QStringList firstCodes;
+    for (const PreparedPage& page : report.pages) {
+        const QStringList lines = pageTexts(page);
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&code](const QString& line) { return code.match(line).hasMatch(); });
+        firstCodes << (found == lines.end() ? QString() : *found);
+    }
+    QList<int> pages;
+    for (const QString& text : texts) {
+        int which = 0;
+        for (qsizetype p = 0; p < firstCodes.size() && which == 0; ++p) {
+            if (!firstCodes.at(p).isEmpty() && text.contains(firstCodes.at(p)))
+                which = int(p + 1);
+        }
+        pages << which;
+    }
+    return pages;
+}
+
 } // namespace
 
 namespace {
@@ -229,7 +269,30 @@ private slots:
     void damagedViewSettingsFallBack();
     void closeNeverGoesIntoTheOverflowMenu();
     void saveOffersANameFromTheReport();
+    void cancelledPrintLeavesNoJob_data();
+    void cancelledPrintLeavesNoJob();
+    void printGivesTheChosenSheets_data();
+    void printGivesTheChosenSheets();
+    void cancelWhilePrintingFromThePreview();
+    void printDialogRanges_data();
+    void printDialogRanges();
+    void refusedPrintIsTold();
+    void cleanupTestCase();
+
+private:
+#ifdef QARN_HAVE_CUPS
+    // The test's own print server, started by the first test that needs it.
+    CupsQueue& printServer();
+    std::unique_ptr<CupsQueue> m_printServer;
+#endif
 };
+
+void TestPreview::cleanupTestCase()
+{
+#ifdef QARN_HAVE_CUPS
+    m_printServer.reset(); // stops the print server
+#endif
+}
 
 void TestPreview::drawnWidthEqualsMeasuredWidth_data()
 {
@@ -499,18 +562,21 @@ void TestPreview::csvOfRowsIsByteExact()
 void TestPreview::failedSaveKeepsTheOldFiles_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<bool>("range"); // PNG: pages 1 to 3, one picture each
+    QTest::addColumn<bool>("range");   // PNG: pages 1 to 3, one picture each
+    QTest::addColumn<bool>("printed"); // PDF: printed to a file
     QTest::addColumn<int>("fault");
-    const QList<std::tuple<const char*, PreviewDialog::FileType, bool>> types = {
-        {"QRP", PreviewDialog::FileType::PreparedReport, false},
-        {"PDF", PreviewDialog::FileType::Pdf, false},
-        {"CSV", PreviewDialog::FileType::Csv, false},
-        {"PNG", PreviewDialog::FileType::Png, false},
-        {"PNG of three pages", PreviewDialog::FileType::Png, true},
+    const QList<std::tuple<const char*, PreviewDialog::FileType, bool, bool>> types = {
+        {"QRP", PreviewDialog::FileType::PreparedReport, false, false},
+        {"PDF", PreviewDialog::FileType::Pdf, false, false},
+        {"CSV", PreviewDialog::FileType::Csv, false, false},
+        {"PNG", PreviewDialog::FileType::Png, false, false},
+        {"PNG of three pages", PreviewDialog::FileType::Png, true, false},
+        {"printed to a file", PreviewDialog::FileType::Pdf, false, true},
     };
-    for (const auto& [name, type, range] : types) {
+    for (const auto& [name, type, range, printed] : types) {
         for (const auto kind : {FileFault::FullDisk, FileFault::ReadOnlyFolder, FileFault::MissingFolder})
-            QTest::addRow("%s, %s", name, FileFault::name(kind)) << int(type) << range << int(kind);
+            QTest::addRow("%s, %s", name, FileFault::name(kind))
+                << int(type) << range << printed << int(kind);
     }
 }
 
@@ -518,6 +584,7 @@ void TestPreview::failedSaveKeepsTheOldFiles()
 {
     QFETCH(int, type);
     QFETCH(bool, range);
+    QFETCH(bool, printed);
     QFETCH(int, fault);
     SampleReport sample(rows(150, 100000));
     PreviewDialog dialog(*sample.report.prepare(), {});
@@ -533,9 +600,13 @@ void TestPreview::failedSaveKeepsTheOldFiles()
     }
     const QStringList before = scene.files();
     MessageRecorder messages;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(scene.path(u"relatorio"_s));
 
     scene.arm();
-    const bool saved = range ? dialog.savePng(scene.path(u"pagina.png"_s), 0, 2, 72)
+    const bool saved = printed ? dialog.printTo(printer)
+                       : range ? dialog.savePng(scene.path(u"pagina.png"_s), 0, 2, 72)
                        : type == int(PreviewDialog::FileType::Png)
                            ? dialog.savePng(scene.path(u"relatorio"_s), 0, 0, 72)
                            : dialog.saveTo(scene.path(u"relatorio"_s), PreviewDialog::FileType(type));
@@ -1026,6 +1097,318 @@ void TestPreview::saveOffersANameFromTheReport()
     QCOMPARE(switched, used.filePath(u"Solicitações 11-2026.pdf"_s));
     QCOMPARE(QDir(used.path()).entryList(QDir::Files), QStringList());
 }
+
+// --- Printing through the print server ---------------------------------------
+
+#ifdef QARN_HAVE_CUPS
+CupsQueue& TestPreview::printServer()
+{
+    if (!m_printServer)
+        m_printServer = std::make_unique<CupsQueue>(QCoreApplication::applicationDirPath() + u'/' +
+                                                    QCoreApplication::applicationName() + u"-cups"_s);
+    return *m_printServer;
+}
+
+// The test's own print server, without jobs; the test is skipped where cups
+// is not installed.
+#define PRINT_SERVER(queue)                                                                                  \
+    CupsQueue& queue = printServer();                                                                        \
+    if (!queue.installed())                                                                                  \
+        QSKIP(qPrintable(queue.problem()));                                                                  \
+    QVERIFY2(queue.problem().isEmpty(), qPrintable(queue.problem()));                                        \
+    QVERIFY2(queue.clear(), "the print server's jobs could not be cleared")
+
+void TestPreview::cancelledPrintLeavesNoJob_data()
+{
+    QTest::addColumn<double>("at"); // where the cancel comes, as a share of the pages
+    QTest::newRow("cancel at the first page") << 0.0;
+    QTest::newRow("cancel at a middle page") << 0.5;
+    QTest::newRow("cancel at the last page") << 1.0;
+}
+
+void TestPreview::cancelledPrintLeavesNoJob()
+{
+    QFETCH(double, at);
+    PRINT_SERVER(queue);
+    SampleReport sample(rows(150, 100000));
+    const PreparedReport report = *sample.report.prepare();
+    QVERIFY(report.pages.size() >= 4);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue.name());
+    QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+    printer.setCopyCount(2);
+    // The print's own PDF is made in a temporary folder: nothing of it stays.
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const auto restoreTemp = qScopeGuard([&oldTemp] {
+        if (oldTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+    });
+
+    const qsizetype cancelAt = std::max<qsizetype>(1, qRound64(at * double(report.pages.size())));
+    qsizetype calls = 0;
+    ExportError error{u"x"_s, u"y"_s};
+    const bool printed = printPages(
+        report, printer,
+        [&](qsizetype done) {
+            ++calls;
+            return done < cancelAt;
+        },
+        &error);
+    QVERIFY(!printed);
+    QCOMPARE(calls, cancelAt);
+    QVERIFY(error.file.isEmpty() && error.reason.isEmpty()); // a cancel is no failure to tell
+    QCOMPARE(queue.jobs().size(), 0);
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestPreview::printGivesTheChosenSheets_data()
+{
+    QTest::addColumn<bool>("toQueue");   // else to a PDF file
+    QTest::addColumn<QString>("ranges"); // the printer's page ranges; empty: every page
+    QTest::addColumn<int>("current");    // > 0: the current page only, this one
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastFirst");
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<QList<int>>("pages"); // the pages of the file, from 1
+    QTest::addColumn<QString>("handling"); // the queue's copies: collated or not ("" for one copy)
+    QTest::addColumn<QString>("sides");
+
+    const QString collated = u"separate-documents-collated-copies"_s;
+    const QString uncollated = u"separate-documents-uncollated-copies"_s;
+    const int none = QPrinter::DuplexNone;
+    const int longSide = QPrinter::DuplexLongSide;
+    // The queue makes the copies, and puts the last page first: each page is
+    // in the file once, in its order.
+    QTest::newRow("queue, pages 2-3, two copies") << true << u"2-3"_s << 0 << 2 << true << false << none
+                                                  << QList<int>{2, 3} << collated << u"one-sided"_s;
+    QTest::newRow("queue, pages 2-3, two uncollated copies on both sides")
+        << true << u"2-3"_s << 0 << 2 << false << false << longSide << QList<int>{2, 3} << uncollated
+        << u"two-sided-long-edge"_s;
+    QTest::newRow("queue, pages 2 and 4") << true << u"2,4"_s << 0 << 1 << true << false << none
+                                          << QList<int>{2, 4} << QString() << u"one-sided"_s;
+    QTest::newRow("queue, current page") << true << QString() << 4 << 1 << true << false << none
+                                         << QList<int>{4} << QString() << u"one-sided"_s;
+    QTest::newRow("queue, pages 2-4, last page first") << true << u"2-4"_s << 0 << 1 << true << true << none
+                                                       << QList<int>{2, 3, 4} << QString() << u"one-sided"_s;
+    // A file has its copies painted, in the order chosen.
+    QTest::newRow("file, pages 2-3, two copies") << false << u"2-3"_s << 0 << 2 << true << false << none
+                                                 << QList<int>{2, 3, 2, 3} << QString() << QString();
+    QTest::newRow("file, pages 2-3, two uncollated copies")
+        << false << u"2-3"_s << 0 << 2 << false << false << none << QList<int>{2, 2, 3, 3} << QString()
+        << QString();
+    QTest::newRow("file, pages 2 and 4")
+        << false << u"2,4"_s << 0 << 1 << true << false << none << QList<int>{2, 4} << QString() << QString();
+    QTest::newRow("file, current page")
+        << false << QString() << 4 << 1 << true << false << none << QList<int>{4} << QString() << QString();
+    QTest::newRow("file, pages 2-4, last page first") << false << u"2-4"_s << 0 << 1 << true << true << none
+                                                      << QList<int>{4, 3, 2} << QString() << QString();
+}
+
+void TestPreview::printGivesTheChosenSheets()
+{
+    QFETCH(bool, toQueue);
+    QFETCH(QString, ranges);
+    QFETCH(int, current);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastFirst);
+    QFETCH(int, duplex);
+    QFETCH(QList<int>, pages);
+    QFETCH(QString, handling);
+    QFETCH(QString, sides);
+    SampleReport sample(rows(150, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared && prepared->pages.size() >= 5);
+    const PreparedReport report = *prepared;
+    PreviewDialog dialog(std::move(*prepared), {});
+    dialog.setWindowTitle(u"Extrato de todos os associados 11/2026"_s);
+    if (current > 0)
+        dialog.goToPage(current - 1);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    if (toQueue) {
+        PRINT_SERVER(queue);
+        printer.setPrinterName(queue.name());
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(u"impresso.pdf"_s));
+    }
+    if (!ranges.isEmpty()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(ranges));
+    }
+    if (current > 0)
+        printer.setPrintRange(QPrinter::CurrentPage);
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    printer.setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    printer.setDuplex(QPrinter::DuplexMode(duplex));
+    MessageRecorder messages;
+
+    QVERIFY(dialog.printTo(printer));
+    QCOMPARE(messages.texts(), QStringList());
+    QString file = printer.outputFileName();
+    if (toQueue) {
+        const QList<CupsQueue::Job> jobs = printServer().jobs();
+        QCOMPARE(jobs.size(), 1);
+        const CupsQueue::Job& job = jobs.first();
+        QCOMPARE(job.title, u"Extrato de todos os associados 11/2026"_s);
+        QCOMPARE(job.copies, copies);
+        QCOMPARE(job.handling, handling);
+        QCOMPARE(job.sides, sides);
+        QCOMPARE(job.media, u"Letter"_s); // the report's paper
+        QCOMPARE(job.order, lastFirst ? u"reverse"_s : QString());
+        QCOMPARE(job.pages, QString()); // the pages are chosen once, in the file
+        file = job.file;
+    }
+    const QList<int> printed = pagesOf(file, report);
+    if (printed.isEmpty())
+        QSKIP("pdftotext is missing: scripts/setup.sh installs poppler-utils");
+    QCOMPARE(printed, pages);
+}
+
+void TestPreview::cancelWhilePrintingFromThePreview()
+{
+    PRINT_SERVER(queue);
+    SampleReport sample(rows(30000, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    PreviewDialog dialog(std::move(*prepared), [&sample] { return sample.report.prepare(); });
+    dialog.show();
+    MessageRecorder messages;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue.name());
+
+    // Escape, as the operator would, once "Imprimindo: página n de m" shows.
+    QString statusSeen;
+    QTimer escape;
+    escape.setInterval(5);
+    connect(&escape, &QTimer::timeout, &dialog, [&] {
+        if (!dialog.statusText().startsWith(u"Imprimindo: página "_s))
+            return;
+        statusSeen = dialog.statusText();
+        escape.stop();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    escape.start();
+    QVERIFY(!dialog.printTo(printer));
+    QVERIFY2(!statusSeen.isEmpty(), "the print ended before it could be cancelled");
+    QVERIFY(dialog.isVisible()); // Escape stopped the print, not the preview
+    QCOMPARE(queue.jobs().size(), 0);
+    QVERIFY(messages.texts().isEmpty());
+    QVERIFY(dialog.statusText().isEmpty());
+
+    // The next print goes out, once.
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(1, 2);
+    QVERIFY(dialog.printTo(printer));
+    QCOMPARE(queue.jobs().size(), 1);
+}
+
+void TestPreview::printDialogRanges_data()
+{
+    QTest::addColumn<QString>("choice");   // the range's button in the print dialog
+    QTest::addColumn<QList<int>>("pages"); // of the file, from 1
+    QTest::newRow("current page") << u"printCurrentPage"_s << QList<int>{3};
+    QTest::newRow("pages from 2 to 4") << u"printRange"_s << QList<int>{2, 3, 4};
+}
+
+void TestPreview::printDialogRanges()
+{
+    QFETCH(QString, choice);
+    QFETCH(QList<int>, pages);
+    PRINT_SERVER(queue);
+    SampleReport sample(rows(150, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared && prepared->pages.size() >= 5);
+    const PreparedReport report = *prepared;
+    PreviewDialog dialog(std::move(*prepared), [&sample] { return sample.report.prepare(); });
+    dialog.setWindowTitle(u"Extrato de todos os associados 11/2026"_s);
+    dialog.goToPage(2);
+    MessageRecorder messages;
+
+    bool offered = false;
+    QString printerShown;
+    onModal<QPrintDialog>([&](QPrintDialog* print) {
+        auto* button = print->findChild<QRadioButton*>(choice);
+        QVERIFY(button);
+        offered = !button->isHidden() && button->isEnabled();
+        button->setChecked(true);
+        if (choice == u"printRange"_s) {
+            auto* from = print->findChild<QSpinBox*>(u"from"_s);
+            auto* to = print->findChild<QSpinBox*>(u"to"_s);
+            QVERIFY(from && to);
+            from->setValue(2);
+            to->setValue(4);
+        }
+        printerShown = print->printer()->printerName();
+        print->accept();
+    });
+    dialog.print();
+    QVERIFY2(offered, "the print dialog does not offer that range");
+    QCOMPARE(printerShown, queue.name());
+    QCOMPARE(messages.texts(), QStringList());
+    const QList<CupsQueue::Job> jobs = queue.jobs();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.first().title, u"Extrato de todos os associados 11/2026"_s);
+    QCOMPARE(jobs.first().pages, QString());
+    const QList<int> printed = pagesOf(jobs.first().file, report);
+    if (printed.isEmpty())
+        QSKIP("pdftotext is missing: scripts/setup.sh installs poppler-utils");
+    QCOMPARE(printed, pages);
+}
+
+void TestPreview::refusedPrintIsTold()
+{
+    PRINT_SERVER(queue);
+    QVERIFY2(queue.setAccepting(false), qPrintable(queue.problem()));
+    const auto accept = qScopeGuard([&queue] { queue.setAccepting(true); });
+    SampleReport sample(rows(150, 100000));
+    PreviewDialog dialog(*sample.report.prepare(), {});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue.name());
+    MessageRecorder messages;
+    QVERIFY(!dialog.printTo(printer));
+    QCOMPARE(messages.entries().size(), 1);
+    QCOMPARE(messages.entries().first().kind, msg::Kind::Error);
+    QVERIFY2(messages.texts().first().startsWith(u"A impressora \"Fila\" não aceitou a impressão: "_s),
+             qPrintable(messages.texts().first()));
+    QCOMPARE(queue.jobs().size(), 0);
+}
+
+#else
+// Built without the print server's library (QARN_CUPS=OFF): printing goes
+// through the toolkit's printer, and these tests have no server to look at.
+void TestPreview::cancelledPrintLeavesNoJob_data() {}
+void TestPreview::cancelledPrintLeavesNoJob()
+{
+    QSKIP("built without CUPS");
+}
+void TestPreview::printGivesTheChosenSheets_data() {}
+void TestPreview::printGivesTheChosenSheets()
+{
+    QSKIP("built without CUPS");
+}
+void TestPreview::cancelWhilePrintingFromThePreview()
+{
+    QSKIP("built without CUPS");
+}
+void TestPreview::printDialogRanges_data() {}
+void TestPreview::printDialogRanges()
+{
+    QSKIP("built without CUPS");
+}
+void TestPreview::refusedPrintIsTold()
+{
+    QSKIP("built without CUPS");
+}
+#endif
 
 QTEST_MAIN(TestPreview)
 #include "tst_preview.moc"

@@ -724,8 +724,6 @@ void TestReportEngine::cancelledExportKeepsTheOldFile()
     QCOMPARE(calls, cancelAt);
     QVERIFY(error.file.isEmpty() && error.reason.isEmpty()); // a cancel is no failure to tell
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), names);
-    if (kind == u"printed to a file"_s)
-        return; // the printer writes its own file in place: see the preview's test of a cancelled print
     for (const QString& name : names) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
