@@ -102,10 +102,12 @@ std::optional<QRect> parseGeometry(const QString& text)
 QScreen* screenShowing(const QRect& window)
 {
     for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect shown = screen->availableGeometry().intersected(window);
+        // The window's top edge, where its title is, in the middle.
+        const QRect room = screen->availableGeometry();
+        const QRect shown = room.intersected(window);
         if (shown.width() >= std::min(200, window.width()) &&
             shown.height() >= std::min(100, window.height()) &&
-            screen->availableGeometry().contains(QPoint(window.center().x(), std::max(window.top(), 0))))
+            room.contains(QPoint(window.center().x(), window.top())))
             return screen;
     }
     return nullptr;
