@@ -1,4 +1,5 @@
 #include "app/Language.h"
+#include "app/ShippedFonts.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Qarn-Cliente"));
     QApplication::setDesktopFileName(QStringLiteral("qarn-cliente"));
     usePortuguese(app);
+    addShippedFonts(shippedFontsFolder());
     Startup startup;
     if (!startup.run())
         return 0;

@@ -44,6 +44,16 @@ QString systemIniPath()
     return {};
 }
 
+QString clientFolder(const QString& kind)
+{
+#ifdef Q_OS_WIN
+    const QString root = qEnvironmentVariable("SystemDrive", u"C:"_s);
+#else
+    const QString root = QDir::homePath();
+#endif
+    return root + u"/qarn/"_s + kind;
+}
+
 QString read(const QString& section, const QString& key, const QString& defaultValue)
 {
     if (std::optional<QString> value = iniFile().find(section, key))

@@ -33,6 +33,11 @@ ProfileFile iniFile();
 // (Windows: Qarn.ini in the Windows folder).
 QString systemIniPath();
 
+// The folder of the client's own files of one kind ("pacotes", "exportar"):
+// ~/qarn/<kind> on Linux, \qarn\<kind> on the system's drive on Windows
+// (%SystemDrive%, C: when unset). It is not created here.
+QString clientFolder(const QString& kind);
+
 // A key of the operator's file, else of the system-wide file, else the
 // default.
 QString read(const QString& section, const QString& key, const QString& defaultValue = {});

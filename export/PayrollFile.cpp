@@ -1,5 +1,6 @@
 #include "export/PayrollFile.h"
 
+#include "config/Settings.h"
 #include "reports/protocol/ReportGrid.h"
 #include "util/Cp1252.h"
 #include "util/SafeFile.h"
@@ -92,7 +93,7 @@ QString PayrollFile::fileName(const QString& mes, const QString& ano)
 
 QString PayrollFile::exportFolder()
 {
-    return QDir(QDir::homePath()).filePath(u"qarn/exportar"_s);
+    return settings::clientFolder(u"exportar"_s);
 }
 
 bool PayrollFile::write(const QString& path, const QByteArray& data, QString* error)

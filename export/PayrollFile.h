@@ -21,7 +21,8 @@ public:
 
     // "ArqExpFolha" + month + year + ".txt", both as typed.
     static QString fileName(const QString& mes, const QString& ano);
-    // ~/qarn/exportar, where the files go.
+    // Where the files go: ~/qarn/exportar, or \qarn\exportar on the system
+    // drive on Windows.
     static QString exportFolder();
 
     // Writes `data` to `path` through a temporary file in the same folder,

@@ -1,5 +1,6 @@
 #include "net/RequestPacket.h"
 
+#include "config/Settings.h"
 #include "net/QueryBuilder.h"
 #include "net/Session.h"
 #include "net/SiteAccess.h"
@@ -122,11 +123,7 @@ QString packetText(const QString& proc, const QString& description, QWidget* for
 
 QString packetsFolder()
 {
-#ifdef Q_OS_WIN
-    return u"c:/qarn/pacotes"_s;
-#else
-    return QDir::homePath() + u"/qarn/pacotes"_s;
-#endif
+    return settings::clientFolder(u"pacotes"_s);
 }
 
 void Solicitar(SiteAccess& site, Session& session, const Upload& upload, const QString& folder,

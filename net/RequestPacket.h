@@ -32,7 +32,8 @@ QList<QWidget*> packetControls(QWidget* form);
 // then removed (an odd run keeps one blank).
 QString packetText(const QString& proc, const QString& description, QWidget* form, const Session& session);
 
-// ~/qarn/pacotes (c:\qarn\pacotes on Windows), without a final separator.
+// settings::clientFolder("pacotes"): ~/qarn/pacotes, or \qarn\pacotes on the
+// system drive on Windows; without a final separator.
 QString packetsFolder();
 
 // Uploads a local file under a remote name; true when the server kept it.

@@ -20,6 +20,7 @@
 #include "net/SockError.h"
 #include "net/WindowEventPump.h"
 #include "tests/support/ProcessMemory.h"
+#include "tests/support/ScriptedPeer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,11 +30,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,15 +64,7 @@ double median(std::vector<double> v)
 
 quint16 freePort()
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-    socklen_t len = sizeof sa;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
-    ::close(fd);
-    return ntohs(sa.sin_port);
+    return ScriptedPeer::closedPort();
 }
 
 bool waitForPort(quint16 port)

@@ -43,6 +43,12 @@ private slots:
     void inputWaitsExceptForTheWaitWindow();
 };
 
+class TestShippedFonts : public QObject {
+    Q_OBJECT
+private slots:
+    void addedOnlyWhereTheFamilyIsMissing();
+};
+
 class TestLanguage : public QObject {
     Q_OBJECT
 private slots:

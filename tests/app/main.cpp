@@ -6,5 +6,5 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return runTestClasses<TestMenu, TestLogin, TestWaitWindow, TestLanguage>(argc, argv);
+    return runTestClasses<TestMenu, TestLogin, TestWaitWindow, TestLanguage, TestShippedFonts>(argc, argv);
 }

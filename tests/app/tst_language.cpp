@@ -46,8 +46,13 @@ void TestLanguage::toolkitSpeaksPortuguese()
     files.setAcceptMode(QFileDialog::AcceptSave);
     QCOMPARE(files.labelText(QFileDialog::Reject), u"Cancelar"_s);
     QCOMPARE(files.labelText(QFileDialog::Accept), u"&Salvar"_s);
-    // The kind of a folder in its list, which the toolkit's translation lacks.
+    // The kind of a folder in its list, which the toolkit's translation lacks
+    // (Windows names it as its own Explorer does).
+#ifdef Q_OS_WIN
+    QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), u"Pasta de arquivos"_s);
+#else
     QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), u"Pasta"_s);
+#endif
 
     // Numbers as written in Brazil.
     QCOMPARE(QLocale().toString(1234.5, 'f', 2), u"1.234,50"_s);

@@ -6,6 +6,7 @@
 #include "net/OperatorLogin.h"
 #include "support/MessageRecorder.h"
 #include "support/ScriptedPeer.h"
+#include "support/TestPlaces.h"
 #include "util/MaskEdit.h"
 #include "util/Md5.h"
 
@@ -48,7 +49,7 @@ struct Fixture {
 void TestLogin::init()
 {
     static QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    qputenv(places::kConfigHome, dir.path().toLocal8Bit());
 }
 
 void TestLogin::acceptedByBothScripts()
@@ -163,9 +164,10 @@ void TestLogin::dialogShowResetsEverything()
     QCOMPARE(login->EdtSenha->echoMode(), QLineEdit::Password);
     QCOMPARE(login->EdtSenha->maxLength(), 6);
     QVERIFY(!login->LoginAceito);
-    QFile ini(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Qarn.ini"_s);
+    QFile ini(qEnvironmentVariable(places::kConfigHome) + u"/Qarn.ini"_s);
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QVERIFY(ini.readAll().contains("[Discador]\nPrefixoDiscagem="));
+    // Line ends of the system's kind (CR LF on Windows).
+    QVERIFY(ini.readAll().replace("\r\n", "\n").contains("[Discador]\nPrefixoDiscagem="));
     login->LoginAceito = true; // no program end when it goes
     delete login;
 }
@@ -255,7 +257,7 @@ void TestLogin::requestsOnTheWire()
         {ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", rec + "\r\nm1\r\n"),
          ScriptedPeer::http(200, "OK", "conectado"), ScriptedPeer::http(200, "OK", rec + "\r\nSair1\r\n")});
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    qputenv(places::kConfigHome, dir.path().toLocal8Bit());
     QFile ini(dir.path() + u"/Qarn.ini"_s);
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Servidor]\nHost=127.0.0.1:" + QByteArray::number(peer.port()) + "\n");

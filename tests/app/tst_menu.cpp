@@ -5,6 +5,7 @@
 #include "config/FrmParametrosIni.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalDialog.h"
+#include "support/TestPlaces.h"
 
 #include <QAction>
 #include <QLabel>
@@ -227,7 +228,7 @@ void TestMenu::secondLoginRemovesFirstOperatorsItems()
 void TestMenu::buttonsOutsideThePermissions()
 {
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    qputenv(places::kConfigHome, dir.path().toLocal8Bit());
     TFrmMenu menu;
     menu.show();
     QVERIFY(menu.menuBar()->actions().size() > 0);

@@ -3,6 +3,7 @@
 #include "config/Settings.h"
 #include "support/FileFaults.h"
 #include "support/MessageRecorder.h"
+#include "support/TestPlaces.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -44,9 +45,9 @@ private:
     QByteArray readIni() const;
     TFrmParametrosIni* openDialog();
 
-    // XDG_CONFIG_DIRS of two folders; the second holds a system-wide
-    // Qarn.ini with the given text (the first has none, so the search must
-    // go on past it).
+    // The system-wide folders: on Linux two, the second holding a
+    // system-wide Qarn.ini with the given text (the first has none, so the
+    // search must go on past it); on Windows the one Windows folder.
     QString writeSystemIni(const QByteArray& text);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -57,9 +58,9 @@ private:
 void TestConfig::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", m_dir->path().toLocal8Bit());
+    qputenv(places::kConfigHome, m_dir->path().toLocal8Bit());
     m_systemDir = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_DIRS", m_systemDir->filePath(u"none"_s).toLocal8Bit());
+    qputenv(places::kSystemConfig, m_systemDir->filePath(u"none"_s).toLocal8Bit());
 }
 
 QString TestConfig::writeSystemIni(const QByteArray& text)
@@ -68,7 +69,11 @@ QString TestConfig::writeSystemIni(const QByteArray& text)
     const QString second = m_systemDir->filePath(u"second"_s);
     QDir().mkpath(first);
     QDir().mkpath(second);
-    qputenv("XDG_CONFIG_DIRS", (first + u':' + second).toLocal8Bit());
+#ifdef Q_OS_WIN
+    qputenv(places::kSystemConfig, second.toLocal8Bit());
+#else
+    qputenv(places::kSystemConfig, (first + u':' + second).toLocal8Bit());
+#endif
     QFile f(second + u"/Qarn.ini"_s);
     if (!f.open(QIODevice::WriteOnly))
         return {};
@@ -86,7 +91,14 @@ void TestConfig::writeIni(const QByteArray& text)
 QByteArray TestConfig::readIni() const
 {
     QFile f(settings::iniPath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+#ifdef Q_OS_WIN
+    // Windows' line ends, CR LF, read as LF; a file with a bare LF is left
+    // as it is, to fail the comparison.
+    if (bytes.count('\n') == bytes.count("\r\n"))
+        bytes.replace("\r\n", "\n");
+#endif
+    return bytes;
 }
 
 TFrmParametrosIni* TestConfig::openDialog()
@@ -190,8 +202,9 @@ void TestConfig::failedWriteKeepsTheFile()
     // The login dialog keeps the dialling key: with the disk full it once
     // emptied the whole file and said nothing.
     QFETCH(int, fault);
+    QARN_SKIP_UNMADE_FAULT(FileFault::Kind(fault));
     FileFault scene{FileFault::Kind(fault)};
-    qputenv("XDG_CONFIG_HOME", scene.folder().toLocal8Bit());
+    qputenv(places::kConfigHome, scene.folder().toLocal8Bit());
     const QByteArray before =
         "[Servidor]\r\nHost=servidor.local:8080\r\n\r\n[ServidorProxy]\r\nComProxy=0\r\n";
     scene.putOldFile(u"Qarn.ini"_s, before);

@@ -10,6 +10,7 @@
 #include "support/MessageRecorder.h"
 #include "support/ScriptedPeer.h"
 #include "support/SiteFixture.h"
+#include "support/TestPlaces.h"
 #include "util/Cp1252.h"
 
 #include <QApplication>
@@ -21,8 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -100,11 +103,11 @@ QList<QByteArray> payrollRow(const QByteArray& company, const QByteArray& cnpj, 
 // A private HOME for the export folder while a test lives.
 struct HomeFixture {
     HomeFixture()
-        : old(qgetenv("HOME"))
+        : old(qgetenv(places::kFilesRoot))
     {
-        qputenv("HOME", home.path().toUtf8());
+        qputenv(places::kFilesRoot, home.path().toUtf8());
     }
-    ~HomeFixture() { qputenv("HOME", old); }
+    ~HomeFixture() { qputenv(places::kFilesRoot, old); }
     QString folder() const { return home.path() + u"/qarn/exportar"_s; }
     QTemporaryDir home;
     QByteArray old;
@@ -149,7 +152,7 @@ void TestExport::fileFromTheServerMatchesByteForByte()
     dialog->BotOkClick();
 
     const QString path = home.folder() + u"/ArqExpFolha112026.txt"_s;
-    QCOMPARE(messages.texts(), QStringList{u"Arquivo Gerado com o nome "_s + path});
+    QCOMPARE(messages.texts(), QStringList{u"Arquivo Gerado com o nome "_s + QDir::toNativeSeparators(path)});
     QVERIFY(!dialog || !dialog->isVisible());
     delete dialog;
     QCOMPARE(readFile(path), expected);
@@ -263,7 +266,8 @@ void TestExport::dialogChecks()
     dialog->BotOkClick();
     if (message.isEmpty()) {
         const QString path = home.folder() + u'/' + field;
-        QCOMPARE(messages.texts(), QStringList{u"Arquivo Gerado com o nome "_s + path});
+        QCOMPARE(messages.texts(),
+                 QStringList{u"Arquivo Gerado com o nome "_s + QDir::toNativeSeparators(path)});
         QCOMPARE(site.suffixes, QStringList{u"GerarRelatorio.php?TserCodigo=0019&Mes="_s + mes + u"&Ano="_s +
                                             ano + u"&PrseCodigo=001&PejuCodigo=00001"_s});
         QVERIFY(QFile::exists(path));
@@ -321,8 +325,9 @@ void TestExport::unwritableFolderKeepsTheDialogOpen()
     QCOMPARE(messages.entries().size(), 1);
     QCOMPARE(messages.entries().first().kind, msg::Kind::Error);
     const QString text = messages.texts().first();
-    QVERIFY2(text.startsWith(u"Não foi possível gravar o arquivo "_s + home.folder() +
-                             u"/ArqExpFolha112026.txt:\n"_s),
+    QVERIFY2(text.startsWith(u"Não foi possível gravar o arquivo "_s +
+                             QDir::toNativeSeparators(home.folder() + u"/ArqExpFolha112026.txt"_s) +
+                             u":\n"_s),
              qPrintable(text));
     QVERIFY2(text.contains(u"pasta"_s), qPrintable(text));
     delete dialog;
@@ -337,13 +342,16 @@ void TestExport::existingFileReplacedOnlyWhenComplete()
     // A write that fails half-way (the file size limit of the process)
     // leaves the old file as it was, and no temporary file behind.
     const QByteArray big(64 * 1024, 'x');
+    QString error;
+#ifdef Q_OS_WIN
+    QSKIP("a write that fails half-way is not made on Windows (no file size limit for a process)");
+#else
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
     small.rlim_cur = 1000;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error;
     const bool written = PayrollFile::write(path, big, &error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
@@ -351,6 +359,7 @@ void TestExport::existingFileReplacedOnlyWhenComplete()
     QVERIFY(!error.isEmpty());
     QCOMPARE(readFile(path), QByteArray("old\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"ArqExpFolha112026.txt"_s});
+#endif
 
     // A complete write replaces it.
     QVERIFY(PayrollFile::write(path, big, &error));
@@ -370,9 +379,10 @@ void TestExport::failedWriteKeepsTheOldFile()
     // write buffer, it once went to the disk only at the commit, whose
     // failure nobody saw, and the old file became an empty one.
     QFETCH(int, fault);
+    QARN_SKIP_UNMADE_FAULT(FileFault::Kind(fault));
     FileFault scene(FileFault::Kind(fault), u"qarn/exportar"_s);
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", scene.root().toUtf8());
+    const QByteArray oldHome = qgetenv(places::kFilesRoot);
+    qputenv(places::kFilesRoot, scene.root().toUtf8());
     const QByteArray old = "the month's file of last week\r\n";
     scene.putOldFile(u"ArqExpFolha112026.txt"_s, old);
 
@@ -392,7 +402,7 @@ void TestExport::failedWriteKeepsTheOldFile()
     scene.arm();
     dialog->BotOkClick();
     scene.disarm();
-    qputenv("HOME", oldHome);
+    qputenv(places::kFilesRoot, oldHome);
 
     QVERIFY(dialog && dialog->isVisible());
     const QString path = scene.path(u"ArqExpFolha112026.txt"_s);

@@ -5,7 +5,9 @@
 #include "net/FtpUploader.h"
 #include "net/NMFTP.h"
 #include "support/FtpServerProcess.h"
+#include "support/LoopbackSocket.h"
 #include "support/ScriptedFtpPeer.h"
+#include "support/TestPlaces.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,11 +17,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 #include <type_traits>
@@ -63,9 +60,12 @@ QByteArray lf(QByteArray bytes)
     return bytes.replace("\r\n", "\n");
 }
 
+// The process's open descriptors, or -1 where the system does not list
+// them (Windows).
 int openDescriptors()
 {
-    return int(QDir(u"/proc/self/fd"_s).entryList(QDir::Files | QDir::System).size());
+    const QDir fds(u"/proc/self/fd"_s);
+    return fds.exists() ? int(fds.entryList(QDir::Files | QDir::System).size()) : -1;
 }
 
 // True when something listens at the address of a PORT command.
@@ -74,14 +74,10 @@ bool portAnswers(const QByteArray& portCommand)
     const QList<QByteArray> parts = portCommand.mid(5).split(',');
     if (parts.size() != 6)
         return false;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(quint16(parts.at(4).toInt() * 256 + parts.at(5).toInt()));
-    ::inet_pton(AF_INET, parts.mid(0, 4).join('.').constData(), &sa.sin_addr);
-    const bool answered = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0;
-    ::close(fd);
-    return answered;
+    const loopback::Socket s = loopback::connectTo(parts.mid(0, 4).join('.'),
+                                                   quint16(parts.at(4).toInt() * 256 + parts.at(5).toInt()));
+    loopback::close(s);
+    return s != loopback::kNoSocket;
 }
 
 } // namespace
@@ -156,7 +152,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_s)));
+        qputenv(places::kConfigHome, QFile::encodeName(m_dir.filePath(u"config"_s)));
         QDir().mkpath(m_dir.filePath(u"config"_s));
     }
 
@@ -328,7 +324,8 @@ private slots:
             if (command.startsWith("PORT"))
                 QVERIFY(!portAnswers(command));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), descriptors, 3000);
+        if (descriptors >= 0)
+            QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), descriptors, 3000);
     }
 
     // A connection to the data port from another address (port stealing,
@@ -464,8 +461,11 @@ private:
 private slots:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the peer is Debian's pyftpdlib: not run in the Windows build");
+#endif
         QVERIFY(m_dir.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_s)));
+        qputenv(places::kConfigHome, QFile::encodeName(m_dir.filePath(u"config"_s)));
         QDir().mkpath(m_dir.filePath(u"config"_s));
         m_root = m_dir.filePath(u"root"_s);
         QDir().mkpath(m_root);

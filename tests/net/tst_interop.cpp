@@ -54,6 +54,9 @@ void TestInterop::writeFile(const QString& name, const QByteArray& bytes)
 
 void TestInterop::initTestCase()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the peer is Python's http.server of the Linux machine: not run in the Windows build");
+#endif
     if (QStandardPaths::findExecutable(u"python3"_s).isEmpty())
         QSKIP("python3 is not installed");
     QVERIFY(QDir(m_root.path()).mkpath(u"QarnServer"_s));

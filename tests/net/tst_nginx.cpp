@@ -63,6 +63,9 @@ private:
 
 void TestNginx::initTestCase()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the peer is Debian's nginx: not run in the Windows build");
+#endif
     const QString binary = QStringLiteral(QARN_NGINX);
     if (!QFile::exists(binary))
         QSKIP("nginx is not unpacked in the build folder (scripts/setup.sh does it)");

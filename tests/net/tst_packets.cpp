@@ -234,7 +234,9 @@ private slots:
         } else if (blocker == u"file"_s) {
             QVERIFY(QDir().mkpath(folder + u"/P.sql"_s));
         } else {
-            fault.emplace(blocker == u"full disk"_s ? FileFault::FullDisk : FileFault::ReadOnlyFolder);
+            const auto kind = blocker == u"full disk"_s ? FileFault::FullDisk : FileFault::ReadOnlyFolder;
+            QARN_SKIP_UNMADE_FAULT(kind);
+            fault.emplace(kind);
             folder = fault->folder();
         }
         FakeSite site;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,7 +354,8 @@ void TestPreview::pictureBombIsRefused()
     PreparedReport out;
     QString message;
     QCOMPARE(loadQrp(path, out, &message), QrpError::Damaged);
-    QCOMPARE(message, u"O arquivo \"%1\" não é um relatório salvo, ou está danificado."_s.arg(path));
+    QCOMPARE(message, u"O arquivo \"%1\" não é um relatório salvo, ou está danificado."_s.arg(
+                          QDir::toNativeSeparators(path)));
     QVERIFY(out.pages.isEmpty());
     QCOMPARE_LT(peakMiB() - before, 16.0);
 
@@ -586,6 +588,7 @@ void TestPreview::failedSaveKeepsTheOldFiles()
     QFETCH(bool, range);
     QFETCH(bool, printed);
     QFETCH(int, fault);
+    QARN_SKIP_UNMADE_FAULT(FileFault::Kind(fault));
     SampleReport sample(rows(150, 100000));
     PreviewDialog dialog(*sample.report.prepare(), {});
     QVERIFY(dialog.report().pages.size() >= 3);

@@ -1,4 +1,5 @@
 #include "DemoServerProcess.h"
+#include "TestPlaces.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -29,7 +30,7 @@ DemoServerProcess::DemoServerProcess(int scale)
     QFile ini(folder + u"/config/Qarn.ini"_s);
     if (m_port && ini.open(QIODevice::WriteOnly))
         ini.write("[Servidor]\nHost=127.0.0.1:" + QByteArray::number(m_port) + "\n");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + u"/config"_s));
+    qputenv(places::kConfigHome, QFile::encodeName(folder + u"/config"_s));
 }
 
 DemoServerProcess::~DemoServerProcess()

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 // The demo server on a free loopback port with a fresh sample database, and
-// a Qarn.ini (in a temporary XDG_CONFIG_HOME) that points the client at it.
+// a Qarn.ini (in a temporary settings folder) that points the client at it.
 class DemoServerProcess {
 public:
     explicit DemoServerProcess(int scale = 1);

@@ -6,14 +6,18 @@
 #include <QFile>
 
 #include <cerrno>
+
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
+#ifndef Q_OS_WIN
 namespace {
 
 // The capabilities that let root write where permissions forbid it.
@@ -26,6 +30,7 @@ bool capabilities(__user_cap_data_struct (&data)[2], bool set)
 }
 
 } // namespace
+#endif
 
 FileFault::FileFault(Kind kind, const QString& subfolder)
     : m_kind(kind)
@@ -51,6 +56,34 @@ QStringList FileFault::files() const
 {
     return QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
+
+#ifdef Q_OS_WIN
+
+// Nothing to arm: the faults that need arming are never made here.
+void FileFault::arm()
+{
+    m_armed = true;
+}
+
+void FileFault::disarm()
+{
+    m_armed = false;
+}
+
+const char* FileFault::unmade(Kind kind)
+{
+    switch (kind) {
+    case FullDisk:
+        return "a full disk is not made on Windows (no file size limit for a process)";
+    case ReadOnlyFolder:
+        return "a read-only folder is not made on Windows (a process cannot give up its right to write)";
+    case MissingFolder:
+        break;
+    }
+    return nullptr;
+}
+
+#else
 
 void FileFault::arm()
 {
@@ -104,6 +137,13 @@ void FileFault::disarm()
         break;
     }
 }
+
+const char* FileFault::unmade(Kind)
+{
+    return nullptr;
+}
+
+#endif
 
 QString FileFault::reason() const
 {

@@ -3,14 +3,20 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 // Real write failures without mounting anything, for the tables of every
 // writer: a full disk (a file size limit on the process: the system answers
 // EFBIG where a full disk answers ENOSPC), a folder without write permission
 // (root too obeys it while the fault is armed), and a folder that is not
 // there. Each scene holds an old file whose bytes the failed write must keep.
+// Windows has neither a file size limit for a process nor a way for it to
+// take away its own right to write: there, only the missing folder is made,
+// and a test of another fault skips (QARN_SKIP_UNMADE_FAULT).
 class FileFault {
 public:
     enum Kind { FullDisk, ReadOnlyFolder, MissingFolder };
@@ -22,7 +28,7 @@ public:
     FileFault(const FileFault&) = delete;
     FileFault& operator=(const FileFault&) = delete;
 
-    // The temporary folder that holds the scene, for HOME or XDG_CONFIG_HOME.
+    // The temporary folder that holds the scene, for the places of the client's files (support/TestPlaces.h).
     QString root() const { return m_dir.path(); }
     QString folder() const { return m_folder; }
     // Where the writer writes: in the scene's folder.
@@ -39,13 +45,24 @@ public:
     QString reason() const;
 
     static const char* name(Kind kind);
+    // Why the fault cannot be made on this system; null when it can.
+    static const char* unmade(Kind kind);
 
 private:
     Kind m_kind;
     QTemporaryDir m_dir;
     QString m_folder;
     bool m_armed = false;
+#ifndef Q_OS_WIN
     rlimit m_savedLimit{};
     void (*m_savedHandler)(int) = nullptr;
     unsigned m_savedEffective = 0;
+#endif
 };
+
+// Skips the running test when the fault of that kind cannot be made here.
+#define QARN_SKIP_UNMADE_FAULT(kind)                                                                         \
+    do {                                                                                                     \
+        if (const char* why = FileFault::unmade(kind))                                                       \
+            QSKIP(why);                                                                                      \
+    } while (false)

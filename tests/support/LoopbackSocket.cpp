@@ -1,32 +1,151 @@
 #include "LoopbackSocket.h"
 
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace loopback {
+namespace {
 
-int listen(quint16& port, int backlog)
+#ifdef Q_OS_WIN
+using Length = int;
+
+Socket openStream()
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in sa{};
+    // Winsock counts its starts; this one is kept for the whole program.
+    static const bool started = [] {
+        WSADATA data;
+        return ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    Q_UNUSED(started);
+    return ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+}
+#else
+using Length = socklen_t;
+
+Socket openStream()
+{
+    return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+#endif
+
+bool addressOf(const QByteArray& dotted, quint16 port, sockaddr_in& sa)
+{
+    sa = sockaddr_in{};
     sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-    ::listen(fd, backlog);
-    socklen_t len = sizeof sa;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
-    port = ntohs(sa.sin_port);
-    return fd;
+    sa.sin_port = htons(port);
+    return ::inet_pton(AF_INET, dotted.constData(), &sa.sin_addr) == 1;
 }
 
-bool waitReadable(int fd, int ms)
+} // namespace
+
+Socket listen(quint16& port, int backlog)
 {
-    pollfd p{fd, POLLIN, 0};
+    const Socket s = openStream();
+#ifndef Q_OS_WIN
+    // Winsock's SO_REUSEADDR would let another socket take the port.
+    const int one = 1;
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+#endif
+    sockaddr_in sa{};
+    addressOf("127.0.0.1", 0, sa);
+    ::bind(s, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    ::listen(s, backlog);
+    Length length = sizeof sa;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&sa), &length);
+    port = ntohs(sa.sin_port);
+    return s;
+}
+
+Socket accept(Socket listener)
+{
+    const Socket s = ::accept(listener, nullptr, nullptr);
+    return s == Socket(-1) ? kNoSocket : s;
+}
+
+Socket connectTo(const QByteArray& address, quint16 port, const QByteArray& from)
+{
+    sockaddr_in to{};
+    if (!addressOf(address, port, to))
+        return kNoSocket;
+    const Socket s = openStream();
+    sockaddr_in local{};
+    if ((!from.isEmpty() &&
+         (!addressOf(from, 0, local) || ::bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)) ||
+        ::connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(s);
+        return kNoSocket;
+    }
+    return s;
+}
+
+bool waitReadable(Socket s, int ms)
+{
+#ifdef Q_OS_WIN
+    fd_set read;
+    FD_ZERO(&read);
+    FD_SET(s, &read);
+    timeval limit{ms / 1000, (ms % 1000) * 1000};
+    return ::select(0, &read, nullptr, nullptr, &limit) > 0;
+#else
+    pollfd p{s, POLLIN, 0};
     return ::poll(&p, 1, ms) > 0;
+#endif
+}
+
+qint64 receive(Socket s, char* data, qint64 size)
+{
+    return ::recv(s, data, int(size), 0);
+}
+
+qint64 send(Socket s, const char* data, qint64 size)
+{
+#ifdef Q_OS_WIN
+    return ::send(s, data, int(size), 0);
+#else
+    return ::send(s, data, size_t(size), MSG_NOSIGNAL);
+#endif
+}
+
+void shutdownWrite(Socket s)
+{
+#ifdef Q_OS_WIN
+    ::shutdown(s, SD_SEND);
+#else
+    ::shutdown(s, SHUT_WR);
+#endif
+}
+
+void setNoDelay(Socket s)
+{
+    const int one = 1;
+    ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&one), sizeof one);
+}
+
+void resetOnClose(Socket s)
+{
+    const linger hard{1, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&hard), sizeof hard);
+}
+
+void close(Socket s)
+{
+    if (s == kNoSocket)
+        return;
+#ifdef Q_OS_WIN
+    ::closesocket(s);
+#else
+    ::close(s);
+#endif
 }
 
 } // namespace loopback

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LoopbackSocket.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -63,16 +65,17 @@ public:
 
 private:
     void run();
-    void serve(int fd, const Script& script);
+    void serve(loopback::Socket fd, const Script& script);
     // Reads one line (without CR LF) or gives false when the client closed.
-    bool readLine(int fd, QByteArray& pending, QByteArray& line);
+    bool readLine(loopback::Socket fd, QByteArray& pending, QByteArray& line);
     void receiveData(const QByteArray& portCommand, qint64 resetAfter);
-    // Connects from the intruder's address to the PORT address; -1 if refused.
-    static int intrude(const QByteArray& from, const QByteArray& portCommand);
-    void recordIntrusion(int fd, const QByteArray& from, const QByteArray& portCommand);
+    // Connects from the intruder's address to the PORT address; kNoSocket if
+    // refused.
+    static loopback::Socket intrude(const QByteArray& from, const QByteArray& portCommand);
+    void recordIntrusion(loopback::Socket fd, const QByteArray& from, const QByteArray& portCommand);
 
     QList<Script> m_scripts;
-    int m_listen = -1;
+    loopback::Socket m_listen = loopback::kNoSocket;
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_connections{0};

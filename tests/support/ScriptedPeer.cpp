@@ -1,17 +1,7 @@
 #include "ScriptedPeer.h"
 #include "LoopbackSocket.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
-
-namespace {
-
-} // namespace
 
 ScriptedPeer::ScriptedPeer(QList<Reply> replies)
     : m_replies(std::move(replies))
@@ -24,7 +14,7 @@ ScriptedPeer::~ScriptedPeer()
 {
     m_stop = true;
     m_thread.join();
-    ::close(m_listen);
+    loopback::close(m_listen);
 }
 
 QList<QByteArray> ScriptedPeer::requests() const
@@ -45,7 +35,7 @@ ScriptedPeer::Reply ScriptedPeer::http(int status, const QByteArray& reason, con
 quint16 ScriptedPeer::closedPort()
 {
     quint16 port = 0;
-    ::close(loopback::listen(port));
+    loopback::close(loopback::listen(port));
     return port;
 }
 
@@ -54,18 +44,18 @@ void ScriptedPeer::run()
     while (!m_stop) {
         if (!loopback::waitReadable(m_listen, 20))
             continue;
-        const int fd = ::accept(m_listen, nullptr, nullptr);
-        if (fd < 0)
+        const loopback::Socket fd = loopback::accept(m_listen);
+        if (fd == loopback::kNoSocket)
             continue;
         const int index = m_connections++;
         Reply reply = m_replies.value(std::min<qsizetype>(index, m_replies.size() - 1));
         reply.bytes.replace("{PORT}", QByteArray::number(m_port));
         serve(fd, reply);
-        ::close(fd);
+        loopback::close(fd);
     }
 }
 
-QByteArray ScriptedPeer::readRequest(int fd)
+QByteArray ScriptedPeer::readRequest(loopback::Socket fd)
 {
     QByteArray got;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -73,7 +63,7 @@ QByteArray ScriptedPeer::readRequest(int fd)
         if (!loopback::waitReadable(fd, 20))
             continue;
         char buf[4096];
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        const qint64 n = loopback::receive(fd, buf, sizeof buf);
         if (n <= 0)
             break;
         got.append(buf, n);
@@ -81,7 +71,7 @@ QByteArray ScriptedPeer::readRequest(int fd)
     return got;
 }
 
-void ScriptedPeer::serve(int fd, const Reply& reply)
+void ScriptedPeer::serve(loopback::Socket fd, const Reply& reply)
 {
     if (reply.readRequest) {
         const QByteArray request = readRequest(fd);
@@ -93,20 +83,19 @@ void ScriptedPeer::serve(int fd, const Reply& reply)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return;
     }
-    const int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    loopback::setNoDelay(fd);
     const qsizetype step = reply.chunkSize > 0 ? reply.chunkSize : std::max<qsizetype>(reply.bytes.size(), 1);
     for (int sent = 0; (reply.repeat == 0 || sent < reply.repeat) && !m_stop; ++sent) {
         for (qsizetype at = 0; at < reply.bytes.size() && !m_stop; at += step) {
             const qsizetype n = std::min(step, reply.bytes.size() - at);
-            if (::send(fd, reply.bytes.constData() + at, size_t(n), MSG_NOSIGNAL) < 0)
+            if (loopback::send(fd, reply.bytes.constData() + at, n) < 0)
                 return; // the client has gone
             if (reply.chunkDelayMs > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(reply.chunkDelayMs));
         }
     }
     if (!reply.keepOpen)
-        ::shutdown(fd, SHUT_WR);
+        loopback::shutdownWrite(fd);
     // Read whatever the client still sends until it closes: closing with
     // unread input would reset the connection and lose the reply.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(reply.keepOpen ? 30 : 5);
@@ -114,7 +103,7 @@ void ScriptedPeer::serve(int fd, const Reply& reply)
         if (!loopback::waitReadable(fd, 20))
             continue;
         char buf[4096];
-        if (::recv(fd, buf, sizeof buf, 0) <= 0)
+        if (loopback::receive(fd, buf, sizeof buf) <= 0)
             break;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LoopbackSocket.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -46,11 +48,11 @@ public:
 
 private:
     void run();
-    void serve(int fd, const Reply& reply);
-    QByteArray readRequest(int fd);
+    void serve(loopback::Socket fd, const Reply& reply);
+    QByteArray readRequest(loopback::Socket fd);
 
     QList<Reply> m_replies;
-    int m_listen = -1;
+    loopback::Socket m_listen = loopback::kNoSocket;
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_connections{0};

@@ -4,6 +4,7 @@
 #include "net/HttpSiteAccess.h"
 #include "net/Session.h"
 #include "net/WaitIndicator.h"
+#include "support/TestPlaces.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,12 +25,12 @@ public:
     std::function<void(WaitLog&)> onShow;
 };
 
-// A private Qarn.ini (XDG_CONFIG_HOME in a temporary folder), a logged-in
+// A private Qarn.ini (its folder a temporary one), a logged-in
 // session and site access over it with short time-outs.
 struct SiteFixture {
     SiteFixture()
     {
-        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+        qputenv(places::kConfigHome, dir.path().toUtf8());
         session.CaopNumero = QStringLiteral("123.456.789.012");
         session.SenhaDigest = QStringLiteral("0123456789abcdef0123456789abcdef");
         access.NMHTTPTestaConeccao.TimeOut = 2000;

@@ -39,6 +39,7 @@ void TestFiles::failedWriteKeepsTheOldFile()
 {
     QFETCH(int, fault);
     QFETCH(int, size);
+    QARN_SKIP_UNMADE_FAULT(FileFault::Kind(fault));
     FileFault scene{FileFault::Kind(fault)};
     const QString path = scene.path(u"file.txt"_s);
     if (fault != FileFault::MissingFolder)
@@ -67,6 +68,7 @@ void TestFiles::streamedWriteSeesEveryFailure()
 {
     // A writer that streams through the device and never checks its writes
     // (as the PDF writer does) still gets a failed commit with the reason.
+    QARN_SKIP_UNMADE_FAULT(FileFault::FullDisk);
     FileFault scene(FileFault::FullDisk);
     scene.putOldFile(u"report.pdf"_s, kOld);
     SafeFile file(scene.path(u"report.pdf"_s));
@@ -83,6 +85,7 @@ void TestFiles::streamedWriteSeesEveryFailure()
 
 void TestFiles::replaceFileTakesTheName()
 {
+    QARN_SKIP_UNMADE_FAULT(FileFault::ReadOnlyFolder);
     FileFault scene(FileFault::ReadOnlyFolder);
     scene.putOldFile(u"a.png"_s, kOld);
     scene.putOldFile(u"a.png.part"_s, "new");
