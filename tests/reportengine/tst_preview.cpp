@@ -241,6 +241,20 @@ template <typename Body> void onPreview(QObject* context, Body body)
     timer->start();
 }
 
+// Rows that come slowly, as from a busy window: each detail row costs
+// `nanoseconds` of work before it is handed over.
+void slowRows(SampleReport& sample, qint64 nanoseconds)
+{
+    const auto needData = sample.report.onNeedData;
+    sample.report.onNeedData = [needData, nanoseconds](Report& report, bool& moreData) {
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.nsecsElapsed() < nanoseconds) {
+        }
+        needData(report, moreData);
+    };
+}
+
 } // namespace
 
 class TestPreview : public QObject {
@@ -404,14 +418,7 @@ void TestPreview::previewShowsFirstPagesWhileGenerating()
 {
     SampleReport sample(rows(6000, 100000));
     // Rows that come slowly, as from a busy window: about half a second in all.
-    const auto needData = sample.report.onNeedData;
-    sample.report.onNeedData = [needData](Report& report, bool& moreData) {
-        QElapsedTimer spin;
-        spin.start();
-        while (spin.nsecsElapsed() < 80'000) {
-        }
-        needData(report, moreData);
-    };
+    slowRows(sample, 80'000);
     const qsizetype total = sample.report.prepare()->pages.size();
     QVERIFY(total > 100);
     sample.log.clear();
@@ -447,14 +454,7 @@ void TestPreview::cancelledGenerationKeepsFinishedPages()
     SampleReport sample(rows(20000, 100000));
     // Rows that come slowly (about 2 s in all), so the cancel always finds
     // the generation running, however fast the machine.
-    const auto needData = sample.report.onNeedData;
-    sample.report.onNeedData = [needData](Report& report, bool& moreData) {
-        QElapsedTimer spin;
-        spin.start();
-        while (spin.nsecsElapsed() < 100'000) {
-        }
-        needData(report, moreData);
-    };
+    slowRows(sample, 100'000);
     qsizetype shown = -1;
     qsizetype kept = -1;
     bool saveOffered = true;
@@ -1017,14 +1017,7 @@ void TestPreview::damagedViewSettingsFallBack()
 void TestPreview::closeNeverGoesIntoTheOverflowMenu()
 {
     SampleReport sample(rows(20000, 100000));
-    const auto needData = sample.report.onNeedData;
-    sample.report.onNeedData = [needData](Report& report, bool& moreData) {
-        QElapsedTimer spin;
-        spin.start();
-        while (spin.nsecsElapsed() < 100'000) {
-        }
-        needData(report, moreData);
-    };
+    slowRows(sample, 100'000);
     bool closeShown = false;
     bool closeInToolBar = true;
     bool closed = false;
