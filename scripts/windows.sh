@@ -27,7 +27,7 @@ esac
 
 packages=(g++-mingw-w64-x86-64-posix wine64 nsis zip dpkg-dev ninja-build ccache cmake
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation xvfb xauth x11-utils openbox xdotool
-  imagemagick poppler-utils python3-pyftpdlib cups-daemon cups-client printer-driver-cups-pdf)
+  imagemagick poppler-utils python3-pyftpdlib cups-daemon cups-client printer-driver-cups-pdf fonts-wine)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
@@ -328,11 +328,13 @@ DBUS_SYSTEM_BUS_ADDRESS=unix:path=$cups/no-bus /usr/sbin/cupsd -f -c "$cups/cups
 pids+=($!)
 for _ in $(seq 1 100); do [ -S "$cups/cups.sock" ] && break; sleep 0.1; done
 export CUPS_SERVER=$cups/cups.sock
-lpadmin -p Escritorio -D "Impressora do escritório" -v "file://$cups/saida.pdf" \
-  -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-lpadmin -d Escritorio
-cupsaccept Escritorio
-cupsdisable Escritorio
+{
+  lpadmin -p Escritorio -D "Impressora do escritório" -v "file://$cups/saida.pdf" \
+    -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  lpadmin -d Escritorio
+  cupsaccept Escritorio
+  cupsdisable Escritorio
+} >"$cups/log/lpadmin.log" 2>&1
 
 # The operator's Qarn.ini under Wine (the application-data folder of the
 # prefix's user) and for the Linux client: the demo server, and the preview's
@@ -405,7 +407,24 @@ drive_client() {
   xdotool key ctrl+s
   sleep 4
   shot "$1-save"
-  xdotool type --delay 40 "$2"
+  if [ "$1" = windows ]; then
+    # Wine's own save dialog does not start in its name field: a click on
+    # it, in the bottom row, left of the file type.
+    w=$(xdotool getactivewindow)
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    xdotool mousemove --window "$w" $((WIDTH * 57 / 100)) $((HEIGHT - 46)) click 1
+    sleep 1
+  fi
+  if [ "$1" = windows ]; then
+    # Wine's dialog puts the chosen type's extension on the name: the name
+    # alone, then the type PDF, next after the saved report's.
+    xdotool type --delay 40 "${2%.pdf}"
+    xdotool key Tab Down
+    sleep 1
+    shot "$1-save-pdf"
+  else
+    xdotool type --delay 40 "$2"
+  fi
   xdotool key Return
   for _ in $(seq 1 150); do
     [ -s "$e2e/$2" ] && break
@@ -422,6 +441,7 @@ drive_client() {
 e2e_status=0
 (cd "$pkg" && "$wine" qarn-cliente.exe >"$e2e/windows-client.log" 2>&1) &
 pids+=($!)
+disown $!
 if drive_client windows solicitacoes-windows.pdf; then
   echo "  the Windows client saved $e2e/solicitacoes-windows.pdf"
 else
@@ -431,6 +451,7 @@ fi
 XDG_CONFIG_HOME=$e2e/linux-config XDG_CONFIG_DIRS=$e2e/linux-config "$linux/app/qarn-cliente" \
   >"$e2e/linux-client.log" 2>&1 &
 pids+=($!)
+disown $!
 if drive_client linux solicitacoes-linux.pdf; then
   echo "  the Linux client saved $e2e/solicitacoes-linux.pdf"
 else
@@ -468,6 +489,56 @@ for p in problems[:10]:
 sys.exit(1 if problems or worst > 0.1 or not windows else 0)
 PY
 fi
+# The installer under Wine: a silent install, the program started from the
+# Start-menu shortcut's target up to its login window, a silent uninstall.
+echo
+echo "The installer under Wine"
+install_status=0
+programs=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qarn-Cliente'
+"$wine" "$setup" /S
+/usr/lib/wine/wineserver -w
+target=$(python3 - "$programs/Qarn-Cliente.lnk" <<'PY' || true
+import struct, sys
+# A shell link: its header, the item list when present, then the link's
+# information with the target's local path.
+d = open(sys.argv[1], "rb").read()
+flags = struct.unpack_from("<I", d, 0x14)[0]
+at = 0x4C
+if flags & 1:
+    at += 2 + struct.unpack_from("<H", d, at)[0]
+if flags & 2:
+    local_path = struct.unpack_from("<I", d, at + 16)[0]
+    print(d[at + local_path:].split(b"\0")[0].decode("cp1252"))
+PY
+)
+echo "  Start-menu entry Qarn-Cliente: ${target:-none}"
+if [ -n "$target" ] && "$wine" reg query "$uninstall_key" >/dev/null 2>&1; then
+  echo "  registered in Add/Remove programs"
+  ("$wine" "$target" >"$e2e/installed-client.log" 2>&1) &
+  disown $!
+  if w=$(window '^Identifique-se ao Qarn-Cliente' 120); then
+    shot installed-login
+    echo "  the installed program showed its login window"
+  else
+    install_status=1
+  fi
+  /usr/lib/wine/wineserver -k || true
+  "$wine" "${target%\\*}\\Desinstalar.exe" /S
+  /usr/lib/wine/wineserver -w
+  if [ -e "$WINEPREFIX/drive_c/Program Files/Qarn-Cliente" ] || [ -e "$programs/Qarn-Cliente.lnk" ] ||
+    "$wine" reg query "$uninstall_key" >/dev/null 2>&1; then
+    echo "  the uninstaller left the program, its entry or its registration behind" >&2
+    install_status=1
+  else
+    echo "  uninstalled: no folder, no Start-menu entry, no registration left"
+  fi
+else
+  echo "  the installer made no Start-menu entry or registration" >&2
+  install_status=1
+fi
+[ $install_status -eq 0 ] || e2e_status=1
+
 if [ $e2e_status -eq 0 ]; then
   echo "End to end under Wine: passed (screenshots in $e2e/shots)"
 else

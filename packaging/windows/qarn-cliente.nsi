@@ -6,7 +6,8 @@
 ; (macros InstallPackage and RemovePackage, written by the script), so the
 ; uninstaller removes what was installed and nothing else. /S installs and
 ; uninstalls silently.
-Unicode true
+; A 64-bit installer, for 64-bit Windows only (and for Wine without its 32-bit half).
+Target amd64-unicode
 !ifndef VERSION
   !define VERSION "1.5"
 !endif
