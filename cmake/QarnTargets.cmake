@@ -33,9 +33,13 @@ function(qarn_add_test name)
   # Each test program has a settings folder of its own in the build tree,
   # never the user's, and a system-wide settings folder of its own, never
   # the machine's /etc/xdg.
+  # Its print server is one in the build tree, where nothing listens unless
+  # the test starts one there (tests/support/CupsQueue): no test sees the
+  # machine's printers.
   set(config_home ${CMAKE_CURRENT_BINARY_DIR}/${name}-config)
   set(config_dirs ${CMAKE_CURRENT_BINARY_DIR}/${name}-system-config)
+  set(print_server ${CMAKE_CURRENT_BINARY_DIR}/${name}-cups/cups.sock)
   file(MAKE_DIRECTORY ${config_home} ${config_dirs})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QARN_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config_home};XDG_CONFIG_DIRS=${config_dirs}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QARN_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config_home};XDG_CONFIG_DIRS=${config_dirs};CUPS_SERVER=${print_server}")
 endfunction()

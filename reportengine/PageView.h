@@ -1,11 +1,13 @@
 #pragma once
 
+#include "reportengine/PageText.h"
 #include "reportengine/PreparedReport.h"
 
 #include <QAbstractScrollArea>
 #include <QList>
 #include <QRectF>
 
+#include <memory>
 #include <vector>
 
 namespace qre {
@@ -15,6 +17,17 @@ namespace qre {
 // viewport is drawn, straight onto the widget, so high-DPI screens get
 // device-resolution text and lines and the cost of painting does not depend
 // on the length of the report.
+//
+// The mouse, as in document viewers: the wheel scrolls, and in single-page
+// mode turns to the next (previous) page once the page's end (top) is
+// reached; Ctrl+wheel zooms. A drag that begins on a word selects text, word
+// by word in reading order, within that page; a drag that begins elsewhere
+// pans a page larger than the window (the cursor shows which: a text cursor
+// over words, an open hand where the page can be moved). A click clears the
+// selection. Ctrl+C copies the selected text, Ctrl+A selects the whole text
+// of the page in view, Escape clears the selection.
+class TextMeasure;
+
 class PageView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -27,6 +40,7 @@ public:
     };
 
     explicit PageView(QWidget* parent = nullptr);
+    ~PageView() override;
 
     // The report is not owned and must outlive its use here.
     void setReport(const PreparedReport* report);
@@ -53,15 +67,34 @@ public:
     // Found texts, highlighted; the current one stands out and is scrolled into view.
     void setMatches(QList<Match> matches, qsizetype current);
 
+    // Where a point of a page (mm from its corner) shows in the viewport.
+    QPoint viewportPoint(qsizetype page, QPointF mm) const
+    {
+        return (pageTopLeft(page) + mm * dotsPerMm()).toPoint();
+    }
+
+    // The selected text: the page and the words (inclusive, reading order).
+    bool hasSelection() const { return m_anchor >= 0; }
+    QString selectedText() const;
+    void selectPageText(); // every word of the page in view
+    void clearSelection();
+    void copySelection() const; // to the clipboard (and the X11 selection)
+
 signals:
     void zoomChanged();
-    void pageChanged(qsizetype page); // continuous scrolling moved to another page
+    // The page in view changed without setPage(): continuous scrolling, or
+    // the wheel at the end of a page.
+    void pageChanged(qsizetype page);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSizeF paperMm(qsizetype page) const;
@@ -69,6 +102,13 @@ private:
     void layoutPages();       // page tops and scroll ranges
     qsizetype pageAt(int y) const;
     void paintOne(QPainter& painter, qsizetype page, QPointF topLeft);
+    QPointF pageTopLeft(qsizetype page) const; // in the viewport, logical pixels
+    // The page under a point of the viewport and the point in mm from its
+    // corner; page -1 when the point is on the desk.
+    std::pair<qsizetype, QPointF> pageAtPoint(QPoint point) const;
+    const PageText& textOf(qsizetype page);
+    bool canPan() const;
+    void turnPageByWheel(int delta);
 
     const PreparedReport* m_report = nullptr;
     qsizetype m_limit = -1;
@@ -81,6 +121,19 @@ private:
     QList<Match> m_matches;
     qsizetype m_currentMatch = -1;
     bool m_settingPage = false;
+    int m_wheelTurn = 0; // wheel angle gathered at a page's end, towards a turn
+
+    // Selection and panning
+    std::unique_ptr<TextMeasure> m_measure;
+    PageText m_hoverText;    // the words of the last page the mouse was over
+    PageText m_selection;    // the words of the page the selection is on
+    qsizetype m_anchor = -1; // words of m_selection; -1 without a selection
+    qsizetype m_focus = -1;
+    enum class Drag { None, Select, Pan } m_drag = Drag::None;
+    qsizetype m_pressWord = -1;
+    QPoint m_pressAt;
+    QPoint m_lastAt;
+    bool m_moved = false;
 };
 
 } // namespace qre

@@ -67,6 +67,7 @@ struct PreparedReport {
     QList<PreparedPage> pages;
     QList<PreparedFont> fonts;
     QList<QImage> images; // each picture once
+    QString title;        // the report's, for a PDF's properties (not kept in .QRP files)
 
     bool isEmpty() const { return pages.isEmpty(); }
 };

@@ -35,6 +35,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -52,6 +53,14 @@ namespace {
 
 const QString kFolderKey = u"Folder"_s;
 const QString kThumbnailsKey = u"Thumbnails"_s;
+const QString kZoomKey = u"Zoom"_s; // WholePage, PageWidth or a percentage
+const QString kContinuousKey = u"Continuous"_s;
+const QString kGeometryKey = u"Geometry"_s; // x,y,width,height of the window's inside
+const QString kMaximizedKey = u"Maximized"_s;
+const QString kWholePageValue = u"WholePage"_s;
+const QString kPageWidthValue = u"PageWidth"_s;
+constexpr int kMinZoomPercent = 10;
+constexpr int kMaxZoomPercent = 800;
 constexpr int kShowProgressAfterMs = 500;
 constexpr int kGenerateSliceMs = 25;
 
@@ -70,6 +79,71 @@ void writeSetting(const QString& key, const QString& value)
 {
     if (settings().write)
         settings().write(key, value);
+}
+
+// "x,y,width,height" as written by rememberView(); nullopt when damaged.
+std::optional<QRect> parseGeometry(const QString& text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    int numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts.at(i).trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
+// The screen that shows enough of the window to take hold of it (its title
+// and a good part of it); nullptr when none does.
+QScreen* screenShowing(const QRect& window)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        // The window's top edge, where its title is, in the middle.
+        const QRect room = screen->availableGeometry();
+        const QRect shown = room.intersected(window);
+        if (shown.width() >= std::min(200, window.width()) &&
+            shown.height() >= std::min(100, window.height()) &&
+            room.contains(QPoint(window.center().x(), window.top())))
+            return screen;
+    }
+    return nullptr;
+}
+
+// A name the file systems take: no folder separators, no characters
+// Windows refuses, no blanks or dots at the ends.
+QString fileNameFrom(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
+            out.append(u'-');
+        else
+            out.append(c);
+    }
+    out = out.simplified();
+    while (out.endsWith(u'.') || out.endsWith(u' '))
+        out.chop(1);
+    return out.isEmpty() ? texts::defaultFileName() : out;
+}
+
+QString suffixOf(PreviewDialog::FileType type)
+{
+    switch (type) {
+    case PreviewDialog::FileType::Pdf:
+        return u"pdf"_s;
+    case PreviewDialog::FileType::Png:
+        return u"png"_s;
+    case PreviewDialog::FileType::Csv:
+        return u"csv"_s;
+    case PreviewDialog::FileType::PreparedReport:
+        break;
+    }
+    return u"QRP"_s;
 }
 
 } // namespace
@@ -135,6 +209,18 @@ void PreviewDialog::build()
 
     createActions();
     QToolBar* bar = createToolBar();
+    // Close stands beside the toolbar, never in its overflow menu, however
+    // narrow the window and however wide the page count grows.
+    m_closeButton = new QToolButton(this);
+    m_closeButton->setObjectName(u"Close"_s);
+    m_closeButton->setDefaultAction(m_close);
+    m_closeButton->setAutoRaise(true);
+    m_closeButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 6, 0);
+    top->setSpacing(0);
+    top->addWidget(bar, 1);
+    top->addWidget(m_closeButton);
     m_splitter = new QSplitter(this);
     m_splitter->addWidget(m_thumbList);
     m_splitter->addWidget(m_view);
@@ -143,7 +229,7 @@ void PreviewDialog::build()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(bar);
+    layout->addLayout(top);
     layout->addWidget(createFindBar());
     layout->addWidget(m_splitter, 1);
     layout->addWidget(createStatusLine());
@@ -155,6 +241,7 @@ void PreviewDialog::build()
     connect(m_view, &PageView::pageChanged, this, &PreviewDialog::updateNavigation);
     const QSize available = screen() ? screen()->availableSize() : QSize(1024, 768);
     resize(available.width() * 3 / 4, available.height() * 9 / 10);
+    restoreView();
     updateNavigation();
     m_view->setFocus();
 }
@@ -267,8 +354,6 @@ QToolBar* PreviewDialog::createToolBar()
     bar->addSeparator();
     for (QAction* action : {m_print, m_setup, m_save, m_load})
         bar->addAction(action);
-    bar->addSeparator();
-    bar->addAction(m_close);
     return bar;
 }
 
@@ -383,7 +468,7 @@ void PreviewDialog::updateNavigation()
                                            : QString::number(count);
     m_pageLabel->setText(texts::pageOf(count > 0 ? page + 1 : 0, total, qRound(m_view->zoomFactor() * 100)));
     updateZoomBox();
-    if (m_thumbList->isVisible() && page < m_thumbs->rowCount()) {
+    if (!m_thumbList->isHidden() && page < m_thumbs->rowCount()) {
         const QModelIndex index = m_thumbs->index(int(page));
         if (m_thumbList->currentIndex() != index) {
             m_thumbList->setCurrentIndex(index);
@@ -431,11 +516,27 @@ void PreviewDialog::setRowsProvider(RowsProvider rows)
 
 void PreviewDialog::setThumbnailsVisible(bool visible)
 {
+    if (visible && m_thumbList->isHidden())
+        narrowThumbnails();
     m_thumbList->setVisible(visible);
     const QSignalBlocker blocker(m_thumbnails);
     m_thumbnails->setChecked(visible);
     if (visible)
         updateNavigation();
+}
+
+void PreviewDialog::narrowThumbnails()
+{
+    // The miniatures take the room they need; the page keeps the rest.
+    m_splitter->setSizes({m_thumbList->minimumWidth(), QWIDGETSIZE_MAX / 2});
+}
+
+void PreviewDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The splitter shares the room out on its first show, whatever it was told before.
+    if (!event->spontaneous() && !m_thumbList->isHidden())
+        narrowThumbnails();
 }
 
 bool PreviewDialog::thumbnailsVisible() const
@@ -552,6 +653,64 @@ void PreviewDialog::cancelWork()
         stopRun(true);
 }
 
+void PreviewDialog::restoreView()
+{
+    const QString zoom = setting(kZoomKey).trimmed();
+    if (zoom == kPageWidthValue) {
+        m_view->setZoomMode(PageView::ZoomMode::PageWidth);
+    } else if (zoom != kWholePageValue) {
+        bool ok = false;
+        const int percent = zoom.toInt(&ok);
+        if (ok && percent >= kMinZoomPercent && percent <= kMaxZoomPercent)
+            m_view->setZoomFactor(percent / 100.0);
+    }
+    if (setting(kContinuousKey) == u"1") {
+        m_continuous->setChecked(true);
+        m_view->setContinuous(true);
+    }
+    if (const std::optional<QRect> saved = parseGeometry(setting(kGeometryKey))) {
+        if (QScreen* shown = screenShowing(*saved)) {
+            // Never larger than the screen it is on now.
+            const QRect room = shown->availableGeometry();
+            QRect window = *saved;
+            window.setSize(window.size().boundedTo(room.size()).expandedTo(minimumSizeHint()));
+            setGeometry(window);
+        }
+    }
+    if (setting(kMaximizedKey) == u"1")
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void PreviewDialog::rememberView()
+{
+    switch (m_view->zoomMode()) {
+    case PageView::ZoomMode::WholePage:
+        writeSetting(kZoomKey, kWholePageValue);
+        break;
+    case PageView::ZoomMode::PageWidth:
+        writeSetting(kZoomKey, kPageWidthValue);
+        break;
+    case PageView::ZoomMode::Factor:
+        writeSetting(kZoomKey, QString::number(qRound(m_view->zoomFactor() * 100)));
+        break;
+    }
+    writeSetting(kContinuousKey, m_view->continuous() ? u"1"_s : u"0"_s);
+    const bool maximized = isMaximized();
+    const QRect window = maximized ? normalGeometry() : geometry();
+    if (window.isValid())
+        writeSetting(
+            kGeometryKey,
+            u"%1,%2,%3,%4"_s.arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height()));
+    writeSetting(kMaximizedKey, maximized ? u"1"_s : u"0"_s);
+}
+
+void PreviewDialog::done(int result)
+{
+    if (isVisible())
+        rememberView();
+    QDialog::done(result);
+}
+
 void PreviewDialog::reject()
 {
     // Escape or Close while work runs stops the work; the window stays.
@@ -559,7 +718,7 @@ void PreviewDialog::reject()
         m_cancelRequested = true;
         return;
     }
-    if (m_findBar->isVisible() && m_findBar->isAncestorOf(focusWidget())) {
+    if (!m_closing && m_findBar->isVisible() && m_findBar->isAncestorOf(focusWidget())) {
         // The bar goes and its highlights with it; F3 finds the same text again.
         m_findBar->hide();
         m_view->setMatches({}, -1);
@@ -580,7 +739,10 @@ void PreviewDialog::closeEvent(QCloseEvent* event)
     }
     m_generateTimer->stop();
     m_run.reset();
+    // The window's close button closes the window, wherever the focus is.
+    m_closing = true;
     QDialog::closeEvent(event);
+    m_closing = false;
 }
 
 // --- Find ------------------------------------------------------------------
@@ -720,6 +882,9 @@ bool PreviewDialog::loadFrom(const QString& path)
     m_runCancelled = false;
     m_statusLine->hide();
     m_report = std::move(loaded);
+    // A saved report keeps no title: its PDF and its copies take the file's name.
+    m_report.title = QFileInfo(path).completeBaseName();
+    m_documentName = m_report.title;
     // Loaded pages keep the setup they were made with, cannot be generated
     // again and have no rows.
     m_regenerate = nullptr;
@@ -749,9 +914,12 @@ bool PreviewDialog::printTo(QPrinter& printer)
             return false;
     }
     const PreparedReport& pages = fresh ? *fresh : m_report;
-    const qsizetype sheets = printRange(pages, printer).sheets();
+    // The queue lists the job by the report's title.
+    printer.setDocName(windowTitle());
+    const qsizetype sheets = printRange(pages, printer, currentPage()).sheets();
     ExportError error;
-    const bool printed = printPages(pages, printer, beginWork(texts::printing(), sheets), &error);
+    const bool printed =
+        printPages(pages, printer, beginWork(texts::printing(), sheets), &error, currentPage());
     endWork();
     if (!printed)
         showExportError(error);
@@ -772,6 +940,7 @@ void PreviewDialog::print()
     dialog.setWindowTitle(texts::print());
     dialog.setMinMax(1, int(m_report.pages.size()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() == QDialog::Accepted)
         printTo(*m_printer);
@@ -808,6 +977,17 @@ QString PreviewDialog::startFolder() const
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+void PreviewDialog::setDocumentName(const QString& name)
+{
+    m_documentName = name;
+}
+
+QString PreviewDialog::suggestedPath(FileType type) const
+{
+    const QString name = fileNameFrom(m_documentName.isEmpty() ? windowTitle() : m_documentName);
+    return QDir(startFolder()).filePath(name + u'.' + suffixOf(type));
+}
+
 void PreviewDialog::rememberFolder(const QString& path)
 {
     writeSetting(kFolderKey, QFileInfo(path).absolutePath());
@@ -825,11 +1005,17 @@ void PreviewDialog::saveReport()
         filters.append(texts::csvFilter());
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(u"QRP"_s);
+    dialog.selectFile(suggestedPath(FileType::PreparedReport));
+    // Another type takes its own extension, on the name as typed so far.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == texts::pdfFilter()   ? u"pdf"_s
-                                : filter == texts::pngFilter() ? u"png"_s
-                                : filter == texts::csvFilter() ? u"csv"_s
-                                                               : u"QRP"_s);
+        const FileType type = filter == texts::pdfFilter()   ? FileType::Pdf
+                              : filter == texts::pngFilter() ? FileType::Png
+                              : filter == texts::csvFilter() ? FileType::Csv
+                                                             : FileType::PreparedReport;
+        dialog.setDefaultSuffix(suffixOf(type));
+        const QStringList typed = dialog.selectedFiles();
+        if (!typed.isEmpty() && !QFileInfo(typed.constFirst()).completeBaseName().isEmpty())
+            dialog.selectFile(QFileInfo(typed.constFirst()).completeBaseName() + u'.' + suffixOf(type));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

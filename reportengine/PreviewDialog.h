@@ -25,6 +25,7 @@ class QSpinBox;
 class QSplitter;
 class QTimer;
 class QToolBar;
+class QToolButton;
 class QWidget;
 
 namespace qre {
@@ -45,9 +46,11 @@ public:
     using Regenerate = std::function<std::optional<PreparedReport>()>;
     using RowsProvider = std::function<QList<QStringList>()>;
 
-    // What the preview remembers between runs (the last folder, whether the
-    // thumbnails show), kept by the program in its settings; by default
-    // nothing is remembered.
+    // What the preview remembers between runs, kept by the program in its
+    // settings (by default nothing is remembered): the last folder, the zoom
+    // (a fitted mode or a percentage), continuous mode, whether the
+    // thumbnails show, and the window's place and size. A value that cannot
+    // be used (damaged, or a place off every screen) is passed over.
     struct Settings {
         std::function<QString(const QString& key)> read;
         std::function<void(const QString& key, const QString& value)> write;
@@ -69,7 +72,13 @@ public:
     // the operator cancelled it (the pages done so far stay).
     bool finishGeneration();
 
-    // The report's rows for the CSV export; not kept after loading a file.
+    // The name a saved copy is offered under, without folder or extension
+    // (the report's title and parameters, "Solicitações 11-2026"); the
+    // window's title when none is set. Characters a file name cannot hold
+    // are replaced.
+    void setDocumentName(const QString& name);
+    // The report's rows for the CSV export (a first row of column names,
+    // then the data); not kept after loading a file.
     void setRowsProvider(RowsProvider rows);
     bool csvOffered() const { return bool(m_rows); }
 
@@ -77,6 +86,9 @@ public:
 
     // The commands of the toolbar, without their file or printer dialogs.
     enum class FileType { PreparedReport, Pdf, Png, Csv };
+    // The path the save dialog offers for the type: the document's name in
+    // the folder last saved to or loaded from (the home folder at first).
+    QString suggestedPath(FileType type) const;
     bool saveTo(const QString& path, FileType type);
     // Pages from..to (from 0) as PNG pictures at `dpi`: the path itself for
     // one page, else name-1.png, name-2.png... numbered by page.
@@ -84,8 +96,10 @@ public:
     // Replaces the pages with the file's and goes to page 1; on any failure
     // the operator is told and nothing changes.
     bool loadFrom(const QString& path);
-    // Prints the printer's page range with its copies, generating the report
-    // again first when it can be; false when the report was cancelled.
+    // Prints the printer's range (all pages, a page range, or the page shown)
+    // with its copies, generating the report again first when it can be,
+    // under the preview's title; false when the report or the print was
+    // cancelled, or the print failed (the operator is told).
     bool printTo(QPrinter& printer);
 
     bool printerSetupEnabled() const;
@@ -116,9 +130,11 @@ public slots:
     void saveReport();   // "Save report" dialog, then saveTo()
     void loadReport();   // "Load report" dialog, then loadFrom()
     void reject() override;
+    void done(int result) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -127,6 +143,7 @@ private:
     QWidget* createFindBar();
     QWidget* createStatusLine();
     void updateNavigation();
+    void narrowThumbnails();
     void updateZoomBox();
     void applyZoomText(const QString& text);
     void generateSome();
@@ -136,6 +153,8 @@ private:
     qsizetype shownPages() const;
     QString startFolder() const;
     void rememberFolder(const QString& path);
+    void restoreView();  // zoom, continuous mode, window's place and size
+    void rememberView(); // as the window closes
 
     // Long work with progress: `label` gets %1 the pages done (and %2 the
     // total, when known); the status line shows after half a second.
@@ -146,6 +165,8 @@ private:
     PreparedReport m_report;
     Regenerate m_regenerate;
     RowsProvider m_rows;
+    QString m_documentName;
+    bool m_closing = false;
     std::unique_ptr<ReportRun> m_run;
     bool m_runCancelled = false;
     std::unique_ptr<QPrinter> m_printer;
@@ -183,6 +204,7 @@ private:
     QAction* m_save = nullptr;
     QAction* m_load = nullptr;
     QAction* m_close = nullptr;
+    QToolButton* m_closeButton = nullptr;
 
     PreviewFind m_finder;
 

@@ -2,13 +2,65 @@
 
 #include "reportengine/Texts.h"
 
+#include <QHash>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace qre {
 
+namespace {
+
+// A character without its accents and case: its canonical decomposition
+// without the combining marks, case-folded ("Ç" and "ç" give "c", "ß" "ss").
+QStringView foldedChar(char16_t c)
+{
+    static QHash<char16_t, QString> cache;
+    auto it = cache.constFind(c);
+    if (it == cache.constEnd()) {
+        QString folded;
+        for (const QChar part : QString(QChar(c)).normalized(QString::NormalizationForm_D)) {
+            const QChar::Category category = part.category();
+            if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+                category != QChar::Mark_Enclosing)
+                folded.append(part);
+        }
+        it = cache.insert(c, folded.toCaseFolded());
+    }
+    return *it;
+}
+
+} // namespace
+
+void foldForFind(QStringView text, QString& folded, QList<qsizetype>* origin)
+{
+    folded.clear();
+    folded.reserve(text.size());
+    if (origin) {
+        origin->clear();
+        origin->reserve(text.size() + 1);
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            folded.append(QChar(c >= u'A' && c <= u'Z' ? c + 32 : c));
+            if (origin)
+                origin->append(i);
+            continue;
+        }
+        for (const QChar part : foldedChar(c)) {
+            folded.append(part);
+            if (origin)
+                origin->append(i);
+        }
+    }
+    if (origin)
+        origin->append(text.size());
+}
+
 void PreviewFind::start(const QString& needle)
 {
     m_needle = needle;
+    foldForFind(needle, m_folded);
     m_matches.clear();
     m_current = -1;
     m_searchedPages = 0;
@@ -16,7 +68,7 @@ void PreviewFind::start(const QString& needle)
 
 bool PreviewFind::searchNewPages(const PreparedReport& report, qsizetype pages)
 {
-    if (m_needle.isEmpty()) {
+    if (m_folded.isEmpty()) {
         m_searchedPages = pages;
         return false;
     }
@@ -31,12 +83,17 @@ bool PreviewFind::searchNewPages(const PreparedReport& report, qsizetype pages)
         for (const PageItem& item : page.items) {
             if (item.kind != PageItem::Text || item.font >= report.fonts.size())
                 continue;
-            const QStringView line = page.textOf(item);
-            for (qsizetype at = line.indexOf(m_needle, 0, Qt::CaseInsensitive); at >= 0;
-                 at = line.indexOf(m_needle, at + m_needle.size(), Qt::CaseInsensitive)) {
+            foldForFind(page.textOf(item), m_line, &m_origin);
+            for (qsizetype at = m_line.indexOf(m_folded); at >= 0;
+                 at = m_line.indexOf(m_folded, at + m_folded.size())) {
+                // Back to the printed characters: from the one the match
+                // begins in to the one it ends in.
+                const qsizetype from = m_origin.at(at);
+                const qsizetype to = m_origin.at(at + m_folded.size() - 1) + 1;
+                const QStringView line = page.textOf(item);
                 const quint16 font = m_measure->fontIndex(report.fonts.at(item.font), m_fonts);
-                const double left = item.x + m_measure->widthMm(font, line.left(at));
-                const double width = m_measure->widthMm(font, line.mid(at, m_needle.size()));
+                const double left = item.x + m_measure->widthMm(font, line.left(from));
+                const double width = m_measure->widthMm(font, line.sliced(from, to - from));
                 const double ascent = m_measure->ascentMm(font);
                 m_matches.append({p, QRectF(left, item.y - ascent, width, m_measure->lineSpacingMm(font))});
             }

@@ -11,9 +11,15 @@
 
 namespace qre {
 
-// Find in a prepared report: every match of a text (without regard to case)
-// in the pages searched so far, with its place on the page, and the match
-// gone to. Pages still being generated are searched as they come.
+// Text as find compares it: every character without its accents and case
+// ("Câmara" gives "camara"). `origin`, when given, gets for each character of
+// `folded` the index of the character of `text` it came from, and text's
+// length at its end.
+void foldForFind(QStringView text, QString& folded, QList<qsizetype>* origin = nullptr);
+
+// Find in a prepared report: every match of a text (without regard to case
+// or accents: "camara" finds "Câmara") in the pages searched so far, with its place on the page, and the
+// match gone to. Pages still being generated are searched as they come.
 class PreviewFind {
 public:
     // A new search: no match yet, no page searched.
@@ -42,6 +48,9 @@ public:
 
 private:
     QString m_needle;
+    QString m_folded; // the needle as compared
+    QString m_line;   // the line being searched, folded, and where its characters came from
+    QList<qsizetype> m_origin;
     QList<PageView::Match> m_matches;
     qsizetype m_current = -1;
     qsizetype m_searchedPages = 0;

@@ -161,6 +161,7 @@ void Report::preview(QWidget* parent)
         std::move(run), [this] { return prepare(); }, parent);
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
+    dialog.setDocumentName(fileName.isEmpty() ? title : fileName);
     if (rowsProvider)
         dialog.setRowsProvider(rowsProvider);
     dialog.exec();

@@ -82,7 +82,10 @@ public:
     Report& operator=(const Report&) = delete;
 
     PageSetup page;
-    QString title; // the preview's window title
+    QString title; // the preview's window title, and a PDF's
+    // The name a saved copy is offered under, without extension: the title
+    // and the report's parameters ("Solicitações 11-2026"); empty: the title.
+    QString fileName;
 
     // One band of each kind is printed; the reference stays valid for the
     // report's life.

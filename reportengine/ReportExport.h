@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
 #include <functional>
 
 class QPrinter;
@@ -43,19 +42,26 @@ bool exportPng(const PreparedReport& report, const QString& path, qsizetype from
 
 bool exportCsv(const QList<QStringList>& rows, const QString& path, ExportError* error = nullptr);
 
-// The pages a print takes from the printer's page range (from 0), and the
-// copies the program makes itself (1 when the printer makes them).
+// The pages a print takes from the printer's range (from 0, in their own
+// order, each once): all of them, its page ranges ("1-3,7"), or the page
+// shown (`currentPage`); and the copies the program paints itself (1 when
+// the printer makes them).
 struct PrintRange {
-    qsizetype from = 0;
-    qsizetype to = -1;
+    QList<qsizetype> pages;
     int copies = 1;
-    qsizetype sheets() const { return std::max<qsizetype>(0, to - from + 1) * copies; }
+    qsizetype sheets() const { return pages.size() * copies; }
 };
-PrintRange printRange(const PreparedReport& report, const QPrinter& printer);
+PrintRange printRange(const PreparedReport& report, const QPrinter& printer, qsizetype currentPage = 0);
 
-// Prints the printer's page range with its copies (when the printer does not
-// make copies itself). A cancelled print to a file leaves no file.
+// Prints the printer's range with its copies, collated or not, in its page
+// order; the job's title is the printer's document name. Nothing reaches a
+// printer before the last page is painted: a queue of the print server
+// (CUPS, on Linux) gets one finished PDF; a print to a PDF file is written
+// beside the old file and takes its name at the end. So a cancel, at any
+// page, leaves no job, no new file and an older file of that name as it
+// was. (The printers of Windows print straight on their device; a cancel
+// there withdraws the job the system spooled.)
 bool printPages(const PreparedReport& report, QPrinter& printer, const Progress& progress,
-                ExportError* error = nullptr);
+                ExportError* error = nullptr, qsizetype currentPage = 0);
 
 } // namespace qre

@@ -64,6 +64,7 @@ bool ReportGenerator::start()
         m_done = true;
         return false;
     }
+    m_out->title = m_report.title; // as the callback left it
     if (!m_report.onNeedData)
         finish();
     return true;
@@ -135,6 +136,62 @@ void ReportGenerator::beginPage()
     m_columnUsed = false;
 }
 
+// Texts the reader cannot see: clipped away whole (a label of no width or
+// height), or covered whole by a silver strip or an opaque picture drawn
+// after them (a caption that the design keeps under a strip). They leave the
+// page, so that the PDF's text, find and copy see only what the page shows.
+void ReportGenerator::dropHiddenTexts(PreparedPage& page) const
+{
+    QList<qsizetype> strips; // opaque rectangles and pictures, in drawing order
+    for (qsizetype i = 0; i < page.items.size(); ++i) {
+        const PageItem& item = page.items.at(i);
+        if ((item.kind == PageItem::Rectangle && (item.flags & PageItem::SilverFill)) ||
+            (item.kind == PageItem::Picture && item.ref < quint32(m_out->images.size()) &&
+             !m_out->images.at(item.ref).hasAlphaChannel()))
+            strips.append(i);
+    }
+    QList<bool> hidden(page.items.size(), false);
+    bool any = false;
+    for (qsizetype i = 0; i < page.items.size(); ++i) {
+        const PageItem& item = page.items.at(i);
+        if (item.kind != PageItem::Text)
+            continue;
+        const double ascent = m_measure.ascentMm(item.font);
+        QRectF ink(item.x, item.y - ascent, item.w, m_measure.lineSpacingMm(item.font));
+        if (i > 0 && page.items.at(i - 1).kind == PageItem::ClipRect) {
+            const PageItem& clip = page.items.at(i - 1);
+            ink = ink.intersected(QRectF(clip.x, clip.y, clip.w, clip.h));
+        }
+        bool covered = ink.isEmpty();
+        for (qsizetype s = 0; s < strips.size() && !covered; ++s) {
+            const PageItem& strip = page.items.at(strips.at(s));
+            covered = strips.at(s) > i && QRectF(strip.x, strip.y, strip.w, strip.h)
+                                              .adjusted(-kSlack, -kSlack, kSlack, kSlack)
+                                              .contains(ink);
+        }
+        if (covered) {
+            hidden[i] = any = true;
+            if (i > 0 && page.items.at(i - 1).kind == PageItem::ClipRect)
+                hidden[i - 1] = true;
+        }
+    }
+    if (!any)
+        return;
+    PreparedPage shown;
+    shown.paperMm = page.paperMm;
+    for (qsizetype i = 0; i < page.items.size(); ++i) {
+        if (hidden.at(i))
+            continue;
+        const PageItem& item = page.items.at(i);
+        if (item.kind == PageItem::Text) {
+            shown.addText(item.x, item.y, item.w, item.font, page.textOf(item));
+        } else {
+            shown.items.append(item);
+        }
+    }
+    page = std::move(shown);
+}
+
 void ReportGenerator::endPage(bool last)
 {
     Band* footer = m_report.band(BandKind::PageFooter);
@@ -144,6 +201,7 @@ void ReportGenerator::endPage(bool last)
         const double top = paperBottom - std::max(layout.height, footer->height());
         emitBand(*footer, layout, QPointF(m_report.page.leftMargin, top), paperBottom);
     }
+    dropHiddenTexts(m_out->pages.last());
     m_pageOpen = false;
 }
 

@@ -61,6 +61,7 @@ private:
     void emitShape(const Shape& shape, QPointF origin, double limitY);
     void emitImage(const Image& image, QPointF origin, double limitY);
 
+    void dropHiddenTexts(PreparedPage& page) const;
     void ensurePage();
     void beginPage();
     void endPage(bool last);

@@ -201,6 +201,11 @@ inline QString loadReportTitle()
 {
     return u"Load report"_s;
 }
+// The name a saved copy is offered under when the report has none.
+inline QString defaultFileName()
+{
+    return u"Relatório"_s;
+}
 inline QString qrpFilter()
 {
     return u"Relatório salvo (*.QRP *.qrp)"_s;
@@ -279,6 +284,19 @@ inline QString printerNotStarted()
 inline QString printerNotFinished()
 {
     return u"A impressora não conseguiu concluir o trabalho."_s;
+}
+inline QString printNotPrepared(const QString& reason)
+{
+    return u"Não foi possível preparar a impressão: %1"_s.arg(reason);
+}
+inline QString printerRefused(const QString& printer, const QString& reason)
+{
+    return u"A impressora \"%1\" não aceitou a impressão: %2"_s.arg(printer, reason);
+}
+// A reason: the file was cut short although the system reported no error.
+inline QString fileNotWhole()
+{
+    return u"o arquivo não foi gravado por inteiro"_s;
 }
 // What a cancelled export answers to a caller that asked for a reason.
 inline QString cancelled()

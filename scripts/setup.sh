@@ -10,6 +10,9 @@ packages=(
   fonts-liberation fontconfig
   python3 python3-pyftpdlib
   curl poppler-utils xvfb xauth clang-format
+  # the print server's library; the server and a PDF printer's driver for
+  # the printing tests' own print server
+  libcups2-dev cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -185,6 +185,20 @@ QString fileReadErrorReason(int errnum)
     return fileErrorReason(errnum);
 }
 
+bool syncFile(const QString& path, QString* reason)
+{
+    QFile file(path);
+    errno = 0;
+    int errnum = 0;
+    if (!file.open(QIODevice::ReadWrite))
+        errnum = errno != 0 ? errno : EACCES;
+    else
+        errnum = syncToDisk(file.handle());
+    if (errnum != 0 && reason)
+        *reason = fileErrorReason(errnum);
+    return errnum == 0;
+}
+
 QString fileErrorReason(int errnum)
 {
     switch (errnum) {

@@ -50,6 +50,11 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* reaso
 // step. On failure, *reason (when given) says why.
 bool replaceFile(const QString& from, const QString& to, QString* reason = nullptr);
 
+// Makes a whole file written by someone else (the toolkit's PDF printer)
+// durable before it takes another's name. On failure, *reason (when given)
+// says why.
+bool syncFile(const QString& path, QString* reason = nullptr);
+
 // The operator's words for a system error number of a file operation.
 QString fileErrorReason(int errnum);
 // The same for a file being read ("sem permissão para ler este arquivo").

@@ -1,7 +1,8 @@
 // The report engine on a long report: 100 000 detail rows of eight labels
 // (about 5 000 Letter pages). Prints generation time, peak memory, PDF export
-// time against drawing the same strings straight into a QPdfWriter, and the
-// time until the preview shows its first page.
+// time against drawing the same strings straight into a QPdfWriter, the print
+// of the same pages to a file printer against the PDF export, and the time
+// until the preview shows its first page.
 
 #include "reportengine/PageRenderer.h"
 #include "reportengine/PageView.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -251,6 +253,19 @@ int main(int argc, char** argv)
     std::printf("PDF export: engine %.2f s (%.1f MB), direct QPainter %.2f s (%.1f MB), ratio %.2f\n",
                 engineSeconds, QFileInfo(enginePdf).size() / 1e6, directSeconds,
                 QFileInfo(directPath).size() / 1e6, engineSeconds / directSeconds);
+
+    // The same pages printed to a file printer, as the print dialog's "print
+    // to file" does.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printedPdf = dir.filePath(u"printed.pdf"_s);
+    printer.setOutputFileName(printedPdf);
+    timer.restart();
+    if (!qre::printPages(*prepared, printer, {}))
+        return 1;
+    const double printSeconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("print to a file printer: %.2f s (%.1f MB), %.2f x the PDF export\n", printSeconds,
+                QFileInfo(printedPdf).size() / 1e6, printSeconds / engineSeconds);
 
     qre::PreviewDialog preview(std::move(*prepared), {});
     preview.resize(1200, 900);

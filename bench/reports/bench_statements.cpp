@@ -2,7 +2,10 @@
 // operator gets it: from the click on OK to the data loaded, to the first
 // page on screen in the preview (while the rest is still being generated)
 // and to the last page prepared, with the peak memory, and the resident
-// memory before it opens and after its preview closes. Usage:
+// memory before it opens and after its preview closes; then, in the
+// finished preview at 100 %, 200 page turns (Page Down, as the operator
+// presses it, to the next page painted by the view), their median and
+// 95th percentile. Usage:
 //   bench_statements [scale [month [posteriores]]]
 // (scale 100, month 11, without the later statements by default; a third
 // argument "posteriores" ticks the later statements too).
@@ -19,9 +22,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,6 +48,9 @@ int main(int argc, char* argv[])
     const long before = bench::peakMemoryKb();
     const qint64 residentBefore = processmemory::current();
     double loaded = -1, firstOnScreen = -1, lastPage = -1;
+    std::vector<double> turns; // ms from the key press to the page painted
+    qsizetype turnedTo = 0;
+    QSize viewSize;
     int rows = 0;
     qsizetype pagesAtFirst = 0, pages = 0;
 
@@ -70,6 +79,19 @@ int main(int argc, char* argv[])
             lastPage = clock.nsecsElapsed() / 1e9;
             pages = preview->report().pages.size();
             watch.stop();
+            qre::PageView* view = preview->pageView();
+            viewSize = view->viewport()->size();
+            view->setZoomFactor(1.0);
+            preview->goToPage(0);
+            view->viewport()->repaint();
+            QElapsedTimer turn;
+            for (int i = 0; i < 200 && view->page() + 1 < view->pageCount(); ++i) {
+                turn.start();
+                QTest::keyClick(view, Qt::Key_PageDown);
+                view->viewport()->repaint();
+                turns.push_back(turn.nsecsElapsed() / 1e6);
+            }
+            turnedTo = view->page() + 1;
             preview->reject();
         });
         watch.start(1);
@@ -108,6 +130,15 @@ int main(int argc, char* argv[])
     std::printf("  OK to last page prepared               %8.3f s\n", lastPage);
     std::printf("peak memory: %.1f MiB (%.1f MiB before the statement)\n", bench::peakMemoryKb() / 1024.0,
                 before / 1024.0);
+    if (!turns.empty()) {
+        std::sort(turns.begin(), turns.end());
+        const double median = turns[turns.size() / 2];
+        std::printf("page turn at 100 %% (%zu turns to page %lld, key press to page painted in a %d x %d "
+                    "view): median %.2f ms, 95th percentile %.2f ms: %s\n",
+                    turns.size(), static_cast<long long>(turnedTo), viewSize.width(), viewSize.height(),
+                    median, turns[turns.size() * 95 / 100],
+                    median <= 16.0 ? "within 16 ms" : "MORE than 16 ms");
+    }
     const double grownMiB = (residentAfter - residentBefore) / 1048576.0;
     std::printf("resident memory: %.1f MiB before the statement opened, %.1f MiB at its peak, %.1f MiB after "
                 "its preview closed (%+.1f MiB; %.1f MiB in use on the heap): %s\n",

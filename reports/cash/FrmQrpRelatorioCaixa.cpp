@@ -153,6 +153,30 @@ GridReport::ColumnMap TFrmQrpRelatorioCaixa::headerColumns() const
             {16, u"LblEmissao"_s}};
 }
 
+GridReport::ColumnMap TFrmQrpRelatorioCaixa::columnNames() const
+{
+    // The kind of movement prints from column 11, "ESTORNO DE" before it
+    // when column 13 is filled.
+    return {{16, u"Emissão"_s},
+            {0, u"Prestadora do Serviço"_s},
+            {1, u"Estabelecimento Conveniado"_s},
+            {2, u"CNPJ"_s},
+            {4, u"Data do Caixa"_s},
+            {3, u"Cartão de Operação"_s},
+            {15, u"Total de Estornado"_s},
+            {14, u"Total de Vendas"_s},
+            {17, u"Número"_s},
+            {5, u"Hora Transação"_s},
+            {7, u"Pessoa Jurídica"_s},
+            {6, u"Pessoa Jurídica (2)"_s},
+            {8, u"Associado"_s},
+            {9, u"Associado (2)"_s},
+            {10, u"Qtd. Parcelas"_s},
+            {11, u"Tipo"_s},
+            {13, u"Estorno"_s},
+            {12, u"Valor - R$"_s}};
+}
+
 GridReport::ColumnMap TFrmQrpRelatorioCaixa::detailColumns() const
 {
     return {

@@ -23,6 +23,7 @@ protected:
     QList<int> keyColumns() const override;
     ColumnMap headerColumns() const override;
     ColumnMap detailColumns() const override;
+    ColumnMap columnNames() const override;
 
 private:
     void createPageHeader();

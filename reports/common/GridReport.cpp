@@ -7,6 +7,8 @@
 #include "util/Conversions.h"
 #include "util/Messages.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 GridReport::GridReport(SiteAccess& site, Session& session, GridReportState& state)
     : m_site(site)
     , m_session(session)
@@ -22,15 +24,35 @@ void GridReport::connectCallbacks()
         QuickRep1BeforePrint(report, printReport);
     };
     QuickRep1.onNeedData = [this](qre::Report&, bool& moreData) { QuickRep1NeedData(moreData); };
-    // The preview offers the rows as received for a spreadsheet.
+    // The preview offers the rows as received for a spreadsheet, under a
+    // row of column names, the columns in the order the report prints them.
     QuickRep1.rowsProvider = [this] {
+        QList<int> order;
+        QStringList heading;
+        for (const auto& [column, name] : columnNames()) {
+            if (column >= 0 && column < GrdRel.colCount() && !order.contains(column)) {
+                order.append(column);
+                // Two captions alike (the client's CNPJ, the merchant's) are told apart.
+                QString unique = name;
+                for (int n = 2; heading.contains(unique); ++n)
+                    unique = u"%1 (%2)"_s.arg(name).arg(n);
+                heading.append(unique);
+            }
+        }
+        for (int column = 0; column < GrdRel.colCount(); ++column) {
+            if (!order.contains(column)) {
+                order.append(column);
+                heading.append(u"Coluna %1"_s.arg(column + 1));
+            }
+        }
         QList<QStringList> rows;
-        rows.reserve(GrdRel.rowCount());
+        rows.reserve(GrdRel.rowCount() + 1);
+        rows.append(heading);
         for (int r = 0; r < GrdRel.rowCount(); ++r) {
             QStringList row;
-            row.reserve(GrdRel.colCount());
-            for (int c = 0; c < GrdRel.colCount(); ++c)
-                row.append(GrdRel.cell(c, r));
+            row.reserve(order.size());
+            for (const int column : order)
+                row.append(GrdRel.cell(column, r));
             rows.append(row);
         }
         return rows;
@@ -130,5 +152,7 @@ void GridReport::QRBand1BeforePrint(qre::Band&, bool&)
 
 void GridReport::preview(QWidget* parent)
 {
+    const QString parameters = nameParameters();
+    QuickRep1.fileName = parameters.isEmpty() ? QuickRep1.title : QuickRep1.title + u' ' + parameters;
     ReportPreview<GridReport>::open(*this, parent);
 }

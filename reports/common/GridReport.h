@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <utility>
 
@@ -37,7 +38,7 @@ struct GridReportState {
 // and which column goes to which label; the rest is here.
 class GridReport {
 public:
-    using ColumnMap = QList<std::pair<int, QString>>; // column, label name
+    using ColumnMap = QList<std::pair<int, QString>>; // column, label name (or column name)
 
     GridReport(SiteAccess& site, Session& session, GridReportState& state);
     virtual ~GridReport();
@@ -65,6 +66,12 @@ protected:
     virtual QList<int> keyColumns() const = 0;
     virtual ColumnMap headerColumns() const = 0;
     virtual ColumnMap detailColumns() const = 0;
+    // The answer's columns as the CSV's heading row names them, in the order
+    // the report prints them (page header, then detail, each from the top
+    // and from the left). The columns left out follow, named by number.
+    virtual ColumnMap columnNames() const = 0;
+    // The run's parameters as a saved copy's name shows them ("11-2026").
+    virtual QString nameParameters() const { return {}; }
 
     // Connects the callbacks; the report kind calls it once its bands exist.
     void connectCallbacks();
@@ -111,6 +118,33 @@ public:
     }
 
     const State& state() const { return moduleState(); }
+
+    // Month and year ("11-2026", the year alone for a whole year), or the
+    // day, and the card, member or merchant asked for: whichever the kind's
+    // parameters hold.
+    QString nameParameters() const override
+    {
+        const Params& p = state().params;
+        QStringList parts;
+        if constexpr (requires {
+                          p.mes;
+                          p.ano;
+                      }) {
+            const QString month = p.mes.trimmed();
+            parts.append(month.isEmpty() ? p.ano.trimmed()
+                                         : month.rightJustified(2, u'0') + u'-' + p.ano.trimmed());
+        }
+        if constexpr (requires { p.data; })
+            parts.append(p.data.trimmed());
+        if constexpr (requires { p.caopNumero; })
+            parts.append(p.caopNumero.trimmed());
+        if constexpr (requires { p.assoSequencial; })
+            parts.append(p.assoSequencial.trimmed());
+        if constexpr (requires { p.pejuCodigoCon; })
+            parts.append(p.pejuCodigoCon.trimmed());
+        parts.removeAll(QString());
+        return parts.join(u' ');
+    }
 
 protected:
     GridReportKind(SiteAccess& site, Session& session)

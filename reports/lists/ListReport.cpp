@@ -2,6 +2,8 @@
 
 #include "net/QueryBuilder.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace qre;
 
@@ -114,6 +116,34 @@ void buildLayout(Report& report, const ListDesign& design)
     buildDetail(report, design);
     ReportFrame footer(report.addBand(BandKind::PageFooter, u"QRBand3"_s, 4.0));
     footer.strip(u"QRShape10"_s, mmSpan(kLeft, kRight, 0.15, kStripHeight));
+}
+
+GridReport::ColumnMap columnNames(const ListDesign& design)
+{
+    GridReport::ColumnMap map = {
+        {4, u"Emissão"_s}, {0, u"Prestadora do Serviço"_s}, {2, u"Empresa Cliente"_s}, {3, u"CNPJ"_s}};
+    QList<ListDesign::Field> fields = design.fields;
+    std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) {
+        return a.line != b.line ? a.line < b.line : a.left < b.left;
+    });
+    for (const ListDesign::Field& field : fields) {
+        if (field.column == ListDesign::kComposed)
+            continue;
+        const auto& captions =
+            field.line > 0 && !design.lineCaptions.isEmpty() ? design.lineCaptions : design.columnCaptions;
+        QString name;
+        double distance = 0.0;
+        for (const auto& [left, text] : captions) {
+            if (name.isEmpty() || qAbs(left - field.left) < distance) {
+                name = text;
+                distance = qAbs(left - field.left);
+            }
+        }
+        while (name.endsWith(u':') || name.endsWith(u' '))
+            name.chop(1);
+        map.append({field.column, name});
+    }
+    return map;
 }
 
 GridReport::ColumnMap detailColumns(const ListDesign& design)

@@ -65,6 +65,10 @@ QString titleForStatus(const QString& statusTitle, const QString& status);
 void buildLayout(qre::Report& report, const ListDesign& design);
 // The labels filled straight from a column.
 GridReport::ColumnMap detailColumns(const ListDesign& design);
+// The columns by their captions, in print order: the header's, then the
+// detail's line by line from the left, each named by the caption of its
+// line that begins nearest to it.
+GridReport::ColumnMap columnNames(const ListDesign& design);
 
 } // namespace lists
 
@@ -130,6 +134,7 @@ protected:
                 {4, QStringLiteral("LblEmissao")}};
     }
     ColumnMap detailColumns() const override { return lists::detailColumns(m_design); }
+    ColumnMap columnNames() const override { return lists::columnNames(m_design); }
 
 private:
     ListDesign m_design;

@@ -126,6 +126,21 @@ GridReport::ColumnMap TFrmQrpSolicitacoes::headerColumns() const
             {3, u"LblSoliMesAno"_s}};
 }
 
+GridReport::ColumnMap TFrmQrpSolicitacoes::columnNames() const
+{
+    return {{0, u"Prestadora do Serviço"_s},
+            {1, u"Empresa Cliente"_s},
+            {2, u"CNPJ"_s},
+            {3, u"Mês/Ano de Solicitação"_s},
+            {4, u"Número"_s},
+            {5, u"Data da Solicitação"_s},
+            {8, u"Data Atendimento"_s},
+            {6, u"Número do Cartão de Operação"_s},
+            {7, u"Tipo do serviço solicitado"_s},
+            {9, u"Descrição"_s},
+            {10, u"Resposta à solicitação"_s}};
+}
+
 GridReport::ColumnMap TFrmQrpSolicitacoes::detailColumns() const
 {
     return {{4, u"LblSoliNumero"_s},          {5, u"LblSoliData"_s},

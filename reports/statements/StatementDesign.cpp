@@ -147,6 +147,24 @@ GridReport::ColumnMap detailColumns(const StatementDesign& design)
     return map;
 }
 
+GridReport::ColumnMap columnNames(const StatementDesign& design)
+{
+    GridReport::ColumnMap map;
+    for (const StatementDesign::Row& r : design.rows) {
+        for (const StatementDesign::Box& b : r.boxes) {
+            if (b.column != StatementDesign::kNoColumn)
+                map.append({b.column, b.caption});
+        }
+    }
+    for (const StatementDesign::Column& c : design.columns) {
+        if (c.column != StatementDesign::kNoColumn)
+            map.append({c.column, c.heading});
+        if (c.joined != StatementDesign::kNoColumn)
+            map.append({c.joined, c.heading + u" (2)"_s});
+    }
+    return map;
+}
+
 void joinColumns(Report& report, const ReportGrid& grid, const StatementDesign& design, int row)
 {
     if (row < 0 || row >= grid.rowCount())

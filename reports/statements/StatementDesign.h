@@ -115,6 +115,9 @@ void buildLayout(qre::Report& report, const StatementDesign& design);
 // The labels filled straight from a column: the header's, the detail line's.
 GridReport::ColumnMap headerColumns(const StatementDesign& design);
 GridReport::ColumnMap detailColumns(const StatementDesign& design);
+// The columns by the captions over them, in print order; of a label joining
+// two columns, the second is its heading and " (2)".
+GridReport::ColumnMap columnNames(const StatementDesign& design);
 // Fills the detail labels made of two columns from the row.
 void joinColumns(qre::Report& report, const ReportGrid& grid, const StatementDesign& design, int row);
 
@@ -161,6 +164,7 @@ protected:
     QList<int> keyColumns() const override { return m_design.keyColumns; }
     ColumnMap headerColumns() const override { return m_headerColumns; }
     ColumnMap detailColumns() const override { return m_detailColumns; }
+    ColumnMap columnNames() const override { return statement::columnNames(m_design); }
 
 private:
     StatementDesign m_design;

@@ -3,21 +3,39 @@
 #include "reportengine/PageRenderer.h"
 #include "reportengine/PageView.h"
 #include "reportengine/PreviewDialog.h"
+#include "reportengine/PreviewFind.h"
 #include "reportengine/QrpFile.h"
 #include "reportengine/TextMeasure.h"
 #include "support/FileFaults.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalDialog.h"
+#include "support/PageText.h"
 #include "tests/support/ProcessMemory.h"
+
+#ifdef QARN_HAVE_CUPS
+#include "support/CupsQueue.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageRanges>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -103,6 +121,100 @@ QList<QStringList> rows(int count, int groupSize)
     return out;
 }
 
+// Words placed as a report would place them, one text item each, drawn in
+// the order given: (x, baseline) in mm and the text.
+PreparedReport placedWords(const QList<std::tuple<double, double, QString>>& items)
+{
+    PreparedReport report;
+    TextMeasure measure;
+    const quint16 font = measure.fontIndex({u"Liberation Sans"_s, 10.0, false, false}, report);
+    PreparedPage page;
+    page.paperMm = QSizeF(120.0, 60.0);
+    for (const auto& [x, baseline, text] : items)
+        page.addText(float(x), float(baseline), float(measure.widthMm(font, text)), font, text);
+    report.pages.append(page);
+    return report;
+}
+
+// The settings the preview reads and writes, in memory while it lives.
+struct MemorySettings {
+    QHash<QString, QString> values;
+    explicit MemorySettings(QHash<QString, QString> initial = {})
+        : values(std::move(initial))
+    {
+        PreviewDialog::setSettings(
+            {[this](const QString& key) { return values.value(key); },
+             [this](const QString& key, const QString& value) { values[key] = value; }});
+    }
+    ~MemorySettings() { PreviewDialog::setSettings({}); }
+};
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A left-button drag in steps, as a hand makes it.
+void drag(QWidget* widget, QPoint from, QPoint to)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(widget, QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+void wheel(QWidget* widget, int delta)
+{
+    const QPoint at = widget->rect().center();
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Whether the picture has a pixel of the find highlight's colours.
+bool hasHighlight(const QImage& shot)
+{
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 230 && c.green() > 150 && c.blue() < 150)
+                return true;
+        }
+    return false;
+}
+
+// The pages of a PDF (from 1) as pages of `report`: each known by the first
+// row code it shows. Empty when pdftotext (poppler-utils) is missing.
+QList<int> pagesOf(const QString& pdf, const PreparedReport& report)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {pdf, u"-"_s});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QStringList texts = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    texts.removeLast(); // after the last page's form feed
+    const QRegularExpression code(u"^\\d{5}$"_s);
+    QStringList firstCodes;
+    for (const PreparedPage& page : report.pages) {
+        const QStringList lines = pageTexts(page);
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&code](const QString& line) { return code.match(line).hasMatch(); });
+        firstCodes << (found == lines.end() ? QString() : *found);
+    }
+    QList<int> pages;
+    for (const QString& text : texts) {
+        int which = 0;
+        for (qsizetype p = 0; p < firstCodes.size() && which == 0; ++p) {
+            if (!firstCodes.at(p).isEmpty() && text.contains(firstCodes.at(p)))
+                which = int(p + 1);
+        }
+        pages << which;
+    }
+    return pages;
+}
+
 } // namespace
 
 namespace {
@@ -129,6 +241,20 @@ template <typename Body> void onPreview(QObject* context, Body body)
     timer->start();
 }
 
+// Rows that come slowly, as from a busy window: each detail row costs
+// `nanoseconds` of work before it is handed over.
+void slowRows(SampleReport& sample, qint64 nanoseconds)
+{
+    const auto needData = sample.report.onNeedData;
+    sample.report.onNeedData = [needData, nanoseconds](Report& report, bool& moreData) {
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.nsecsElapsed() < nanoseconds) {
+        }
+        needData(report, moreData);
+    };
+}
+
 } // namespace
 
 class TestPreview : public QObject {
@@ -147,7 +273,41 @@ private slots:
     void saveDialogOffersItsFileTypes();
     void pictureTooLargeIsRefused();
     void findGoesThroughMatchesAcrossPages();
+    void findIgnoresCaseAndAccents_data();
+    void findIgnoresCaseAndAccents();
+    void findKeepsItsHighlightsWhilePaging();
+    void wheelTurnsThePageAtItsEnd();
+    void dragPansAPageLargerThanTheWindow();
+    void selectionCopiesWordsInReadingOrder();
+    void previewRemembersItsView();
+    void damagedViewSettingsFallBack_data();
+    void damagedViewSettingsFallBack();
+    void closeNeverGoesIntoTheOverflowMenu();
+    void saveOffersANameFromTheReport();
+    void cancelledPrintLeavesNoJob_data();
+    void cancelledPrintLeavesNoJob();
+    void printGivesTheChosenSheets_data();
+    void printGivesTheChosenSheets();
+    void cancelWhilePrintingFromThePreview();
+    void printDialogRanges_data();
+    void printDialogRanges();
+    void refusedPrintIsTold();
+    void cleanupTestCase();
+
+private:
+#ifdef QARN_HAVE_CUPS
+    // The test's own print server, started by the first test that needs it.
+    CupsQueue& printServer();
+    std::unique_ptr<CupsQueue> m_printServer;
+#endif
 };
+
+void TestPreview::cleanupTestCase()
+{
+#ifdef QARN_HAVE_CUPS
+    m_printServer.reset(); // stops the print server
+#endif
+}
 
 void TestPreview::drawnWidthEqualsMeasuredWidth_data()
 {
@@ -258,14 +418,7 @@ void TestPreview::previewShowsFirstPagesWhileGenerating()
 {
     SampleReport sample(rows(6000, 100000));
     // Rows that come slowly, as from a busy window: about half a second in all.
-    const auto needData = sample.report.onNeedData;
-    sample.report.onNeedData = [needData](Report& report, bool& moreData) {
-        QElapsedTimer spin;
-        spin.start();
-        while (spin.nsecsElapsed() < 80'000) {
-        }
-        needData(report, moreData);
-    };
+    slowRows(sample, 80'000);
     const qsizetype total = sample.report.prepare()->pages.size();
     QVERIFY(total > 100);
     sample.log.clear();
@@ -301,14 +454,7 @@ void TestPreview::cancelledGenerationKeepsFinishedPages()
     SampleReport sample(rows(20000, 100000));
     // Rows that come slowly (about 2 s in all), so the cancel always finds
     // the generation running, however fast the machine.
-    const auto needData = sample.report.onNeedData;
-    sample.report.onNeedData = [needData](Report& report, bool& moreData) {
-        QElapsedTimer spin;
-        spin.start();
-        while (spin.nsecsElapsed() < 100'000) {
-        }
-        needData(report, moreData);
-    };
+    slowRows(sample, 100'000);
     qsizetype shown = -1;
     qsizetype kept = -1;
     bool saveOffered = true;
@@ -418,18 +564,21 @@ void TestPreview::csvOfRowsIsByteExact()
 void TestPreview::failedSaveKeepsTheOldFiles_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<bool>("range"); // PNG: pages 1 to 3, one picture each
+    QTest::addColumn<bool>("range");   // PNG: pages 1 to 3, one picture each
+    QTest::addColumn<bool>("printed"); // PDF: printed to a file
     QTest::addColumn<int>("fault");
-    const QList<std::tuple<const char*, PreviewDialog::FileType, bool>> types = {
-        {"QRP", PreviewDialog::FileType::PreparedReport, false},
-        {"PDF", PreviewDialog::FileType::Pdf, false},
-        {"CSV", PreviewDialog::FileType::Csv, false},
-        {"PNG", PreviewDialog::FileType::Png, false},
-        {"PNG of three pages", PreviewDialog::FileType::Png, true},
+    const QList<std::tuple<const char*, PreviewDialog::FileType, bool, bool>> types = {
+        {"QRP", PreviewDialog::FileType::PreparedReport, false, false},
+        {"PDF", PreviewDialog::FileType::Pdf, false, false},
+        {"CSV", PreviewDialog::FileType::Csv, false, false},
+        {"PNG", PreviewDialog::FileType::Png, false, false},
+        {"PNG of three pages", PreviewDialog::FileType::Png, true, false},
+        {"printed to a file", PreviewDialog::FileType::Pdf, false, true},
     };
-    for (const auto& [name, type, range] : types) {
+    for (const auto& [name, type, range, printed] : types) {
         for (const auto kind : {FileFault::FullDisk, FileFault::ReadOnlyFolder, FileFault::MissingFolder})
-            QTest::addRow("%s, %s", name, FileFault::name(kind)) << int(type) << range << int(kind);
+            QTest::addRow("%s, %s", name, FileFault::name(kind))
+                << int(type) << range << printed << int(kind);
     }
 }
 
@@ -437,6 +586,7 @@ void TestPreview::failedSaveKeepsTheOldFiles()
 {
     QFETCH(int, type);
     QFETCH(bool, range);
+    QFETCH(bool, printed);
     QFETCH(int, fault);
     QARN_SKIP_UNMADE_FAULT(FileFault::Kind(fault));
     SampleReport sample(rows(150, 100000));
@@ -453,9 +603,13 @@ void TestPreview::failedSaveKeepsTheOldFiles()
     }
     const QStringList before = scene.files();
     MessageRecorder messages;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(scene.path(u"relatorio"_s));
 
     scene.arm();
-    const bool saved = range ? dialog.savePng(scene.path(u"pagina.png"_s), 0, 2, 72)
+    const bool saved = printed ? dialog.printTo(printer)
+                       : range ? dialog.savePng(scene.path(u"pagina.png"_s), 0, 2, 72)
                        : type == int(PreviewDialog::FileType::Png)
                            ? dialog.savePng(scene.path(u"relatorio"_s), 0, 0, 72)
                            : dialog.saveTo(scene.path(u"relatorio"_s), PreviewDialog::FileType(type));
@@ -591,6 +745,666 @@ void TestPreview::findGoesThroughMatchesAcrossPages()
     QCOMPARE(dialog.matchCount(), 0);
     QCOMPARE(count->text(), u"Nenhuma ocorrência"_s);
 }
+
+void TestPreview::findIgnoresCaseAndAccents_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QStringList>("found"); // the printed text of each match
+    QTest::newRow("accents and case in the page")
+        << u"Câmara Municipal"_s << u"camara"_s << QStringList{u"Câmara"_s};
+    QTest::newRow("accents in the needle")
+        << u"CAMARA de vereadores"_s << u"Câmara"_s << QStringList{u"CAMARA"_s};
+    QTest::newRow("two matches, cedilla and tilde")
+        << u"Ação e reação"_s << u"ACAO"_s << QStringList{u"Ação"_s, u"ação"_s};
+    QTest::newRow("decomposed accent in the page")
+        << u"Ca\u0302mara"_s << u"câmara"_s << QStringList{u"Ca\u0302mara"_s};
+    QTest::newRow("match ends after an accent") << u"São Paulo"_s << u"sao p"_s << QStringList{u"São P"_s};
+    QTest::newRow("no match") << u"Camada"_s << u"camara"_s << QStringList{};
+}
+
+void TestPreview::findIgnoresCaseAndAccents()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, needle);
+    QFETCH(QStringList, found);
+    const PreparedReport report = placedWords({{10.0, 20.0, u"antes: "_s + line}});
+    TextMeasure measure;
+    PreparedReport fonts;
+    const quint16 font = measure.fontIndex(report.fonts.at(0), fonts);
+    PreviewFind finder;
+    finder.start(needle);
+    finder.searchNewPages(report, 1);
+    QCOMPARE(finder.matches().size(), found.size());
+    const QString printed = u"antes: "_s + line;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        // The box covers exactly the printed characters of the match.
+        const qsizetype at = printed.indexOf(found.at(i), from);
+        QVERIFY(at >= 0);
+        from = at + found.at(i).size();
+        const QRectF box = finder.matches().at(i).rectMm;
+        QVERIFY2(qAbs(box.left() - (10.0 + measure.widthMm(font, printed.left(at)))) < 1e-6,
+                 qPrintable(u"match %1 begins at %2 mm"_s.arg(i).arg(box.left())));
+        QVERIFY2(qAbs(box.width() - measure.widthMm(font, found.at(i))) < 1e-6,
+                 qPrintable(u"match %1 is %2 mm wide"_s.arg(i).arg(box.width())));
+    }
+}
+
+void TestPreview::findKeepsItsHighlightsWhilePaging()
+{
+    SampleReport sample(rows(120, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    PreviewDialog dialog(std::move(*prepared), {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.find(u"manutencao"_s);
+    QVERIFY(dialog.matchCount() > 3);
+    const qsizetype matches = dialog.matchCount();
+    const QString count = dialog.findChild<QLabel*>(u"FindCount"_s)->text();
+    // Page by page with the keyboard, in both modes: every page with a
+    // match shows it highlighted, and the find stays as it was.
+    for (const bool continuous : {false, true}) {
+        dialog.pageView()->setContinuous(continuous);
+        dialog.firstPage();
+        for (int turn = 0; turn < 3; ++turn) {
+            QTest::keyClick(dialog.pageView(), Qt::Key_PageDown);
+            QApplication::processEvents();
+            const QImage shot = dialog.pageView()->viewport()->grab().toImage();
+            QVERIFY2(hasHighlight(shot),
+                     qPrintable(u"page %1, continuous %2"_s.arg(dialog.currentPage() + 1).arg(continuous)));
+        }
+        QCOMPARE(dialog.matchCount(), matches);
+        QCOMPARE(dialog.findChild<QLabel*>(u"FindCount"_s)->text(), count);
+    }
+}
+
+void TestPreview::wheelTurnsThePageAtItsEnd()
+{
+    SampleReport sample(rows(150, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared && prepared->pages.size() >= 3);
+    PreviewDialog dialog(std::move(*prepared), {});
+    dialog.resize(1000, 500);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PageView* view = dialog.pageView();
+    QScrollBar* bar = view->verticalScrollBar();
+    auto* pageBox = dialog.findChild<QSpinBox*>(u"PageNumber"_s);
+
+    // A page taller than the window (as wide as it) scrolls to its end
+    // first, its scroll bar saying so.
+    view->setZoomFactor(1.0);
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QTRY_VERIFY(bar->isVisible());
+    for (int notch = 0; notch < 500 && bar->value() < bar->maximum(); ++notch) {
+        wheel(view->viewport(), -120);
+        QCOMPARE(view->page(), 0);
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    // A notch's worth more turns the page, even in small steps (a touchpad).
+    wheel(view->viewport(), -60);
+    QCOMPARE(view->page(), 0);
+    wheel(view->viewport(), -60);
+    QCOMPARE(view->page(), 1);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(pageBox->value(), 2);
+    // Upwards at the top: the previous page, at its end.
+    wheel(view->viewport(), 120);
+    QCOMPARE(view->page(), 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(pageBox->value(), 1);
+
+    // A whole page in view: every notch turns a page, none past the last.
+    view->setZoomMode(PageView::ZoomMode::WholePage);
+    const qsizetype last = view->pageCount() - 1;
+    for (qsizetype turn = 0; turn < last + 3; ++turn)
+        wheel(view->viewport(), -120);
+    QCOMPARE(view->page(), last);
+    QCOMPARE(pageBox->value(), int(last + 1));
+
+    // Continuous pages scroll on, without turning.
+    view->setContinuous(true);
+    dialog.firstPage();
+    wheel(view->viewport(), -120);
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(view->page(), 0);
+}
+
+void TestPreview::dragPansAPageLargerThanTheWindow()
+{
+    const PreparedReport words = placedWords({{30.0, 20.0, u"palavra"_s}});
+    PreviewDialog dialog(words, {});
+    dialog.resize(500, 400);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PageView* view = dialog.pageView();
+    view->setZoomFactor(3.0);
+    QScrollBar* across = view->horizontalScrollBar();
+    QScrollBar* down = view->verticalScrollBar();
+    QVERIFY(across->maximum() > 100 && down->maximum() > 100);
+    across->setValue(60);
+    down->setValue(60);
+    // From a blank part of the page, up and to the left: the page follows the hand.
+    const QPoint blank = view->viewportPoint(0, QPointF(15.0, 30.0));
+    QVERIFY(view->viewport()->rect().contains(blank));
+    drag(view->viewport(), blank, blank + QPoint(-30, -20));
+    QCOMPARE(across->value(), 90);
+    QCOMPARE(down->value(), 80);
+    QVERIFY(!view->hasSelection());
+}
+
+void TestPreview::selectionCopiesWordsInReadingOrder()
+{
+    // Two lines of two labels each, drawn out of reading order.
+    const PreparedReport words = placedWords({{60.0, 26.0, u"fim"_s},
+                                              {60.0, 20.0, u"Câmara Municipal"_s},
+                                              {10.0, 26.0, u"segunda  linha"_s},
+                                              {10.0, 20.0, u"Número 123"_s}});
+    PreviewDialog dialog(words, {});
+    dialog.resize(700, 500);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PageView* view = dialog.pageView();
+    view->setZoomFactor(1.5);
+    QApplication::clipboard()->clear();
+
+    // From "123" to "segunda": the rest of the first line and the start of the second.
+    TextMeasure measure;
+    PreparedReport fonts;
+    const quint16 font = measure.fontIndex(words.fonts.at(0), fonts);
+    const double middle = 20.0 - measure.ascentMm(font) / 2;
+    const QPoint from = view->viewportPoint(0, {10.0 + measure.widthMm(font, u"Número 1"_s), middle});
+    const QPoint to = view->viewportPoint(0, {10.0 + measure.widthMm(font, u"seg"_s), middle + 6.0});
+    drag(view->viewport(), from, to);
+    QCOMPARE(view->selectedText(), u"123\tCâmara Municipal\nsegunda"_s);
+    // The selection shows.
+    const QImage shot = view->viewport()->grab().toImage();
+    const QColor under = shot.pixelColor(view->viewportPoint(0, {61.0, middle}));
+    QVERIFY2(under.blue() > under.red() + 40, qPrintable(under.name()));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), u"123\tCâmara Municipal\nsegunda"_s);
+
+    // Ctrl+A: the page's text, blanks inside a label as printed.
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view->selectedText(), u"Número 123\tCâmara Municipal\nsegunda  linha\tfim"_s);
+    // Escape clears the selection and leaves the window open; then it closes it.
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->hasSelection());
+    QVERIFY(dialog.isVisible());
+    // A click clears a selection too.
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    sendMouse(view->viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendMouse(view->viewport(), QEvent::MouseButtonRelease, from, Qt::NoButton);
+    QVERIFY(!view->hasSelection());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestPreview::previewRemembersItsView()
+{
+    MemorySettings settings;
+    SampleReport sample(rows(60, 100000));
+    const PreparedReport prepared = *sample.report.prepare();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(screen.left() + 40, screen.top() + 30, screen.width() / 2, screen.height() / 2);
+    {
+        PreviewDialog first(prepared, {});
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        first.setGeometry(placed);
+        first.pageView()->setZoomFactor(1.5);
+        for (QAction* action : first.actions()) {
+            if (action->isCheckable())
+                action->trigger(); // continuous and thumbnails on
+        }
+        QVERIFY(first.pageView()->continuous() && first.thumbnailsVisible());
+        first.reject();
+    }
+    QCOMPARE(settings.values.value(u"Zoom"_s), u"150"_s);
+    PreviewDialog second(prepared, {});
+    QCOMPARE(second.pageView()->zoomMode(), PageView::ZoomMode::Factor);
+    QCOMPARE(second.pageView()->zoomFactor(), 1.5);
+    QVERIFY(second.pageView()->continuous());
+    QVERIFY(second.thumbnailsVisible());
+    QCOMPARE(second.geometry(), placed);
+
+    // A fitted mode is remembered as the mode, not as its figure.
+    second.pageView()->setZoomMode(PageView::ZoomMode::PageWidth);
+    second.show();
+    second.reject();
+    PreviewDialog third(prepared, {});
+    QCOMPARE(third.pageView()->zoomMode(), PageView::ZoomMode::PageWidth);
+}
+
+void TestPreview::damagedViewSettingsFallBack_data()
+{
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<QString>("geometry");
+    QTest::newRow("zoom not a number, window off every screen") << u"abc"_s << u"-5000,-5000,700,500"_s;
+    QTest::newRow("zoom too large, window too short a text") << u"5000"_s << u"10,10,700"_s;
+    QTest::newRow("empty values") << QString() << QString();
+    QTest::newRow("zoom with a sign, window of letters") << u"-150"_s << u"a,b,c,d"_s;
+}
+
+void TestPreview::damagedViewSettingsFallBack()
+{
+    QFETCH(QString, zoom);
+    QFETCH(QString, geometry);
+    const PreparedReport words = placedWords({{10.0, 20.0, u"palavra"_s}});
+    QSize fresh;
+    {
+        MemorySettings none;
+        fresh = PreviewDialog(words, {}).size();
+    }
+    MemorySettings settings({{u"Zoom"_s, zoom}, {u"Geometry"_s, geometry}, {u"Continuous"_s, u"sim"_s}});
+    PreviewDialog dialog(words, {});
+    QCOMPARE(dialog.pageView()->zoomMode(), PageView::ZoomMode::WholePage);
+    QVERIFY(!dialog.pageView()->continuous());
+    QCOMPARE(dialog.size(), fresh);
+    // A size larger than the screen is brought within it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    settings.values[u"Geometry"_s] = u"%1,%2,%3,%4"_s.arg(screen.left())
+                                         .arg(screen.top())
+                                         .arg(screen.width() * 3)
+                                         .arg(screen.height() * 3);
+    PreviewDialog large(words, {});
+    QVERIFY(large.width() <= screen.width() && large.height() <= screen.height());
+}
+
+void TestPreview::closeNeverGoesIntoTheOverflowMenu()
+{
+    SampleReport sample(rows(20000, 100000));
+    slowRows(sample, 100'000);
+    bool closeShown = false;
+    bool closeInToolBar = true;
+    bool closed = false;
+    onPreview(this, [&](PreviewDialog* dialog) {
+        // Cancelled ("... (cancelled)" widens the page count), in a narrow window.
+        dialog->cancelWork();
+        dialog->resize(dialog->minimumSizeHint().width(), 400);
+        QApplication::processEvents();
+        auto* close = dialog->findChild<QToolButton*>(u"Close"_s);
+        QVERIFY(close);
+        closeShown = close->isVisible() && dialog->rect().contains(close->geometry().translated(
+                                               close->parentWidget()->mapTo(dialog, QPoint(0, 0))));
+        closeInToolBar = false;
+        for (QToolBar* bar : dialog->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions())
+                closeInToolBar = closeInToolBar || action == close->defaultAction();
+            closeInToolBar = closeInToolBar || bar->isAncestorOf(close);
+        }
+        QTest::mouseClick(close, Qt::LeftButton);
+        closed = !dialog->isVisible();
+    });
+    sample.report.preview();
+    QVERIFY(closeShown);
+    QVERIFY(!closeInToolBar);
+    QVERIFY(closed);
+}
+
+void TestPreview::saveOffersANameFromTheReport()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+    MemorySettings settings;
+    const PreparedReport words = placedWords({{10.0, 20.0, u"palavra"_s}});
+    PreviewDialog dialog(words, {});
+    dialog.setWindowTitle(u"Relatório de Caixa"_s);
+    // Without a name of its own, the window's title, in the home folder
+    // (there is no Documents folder here).
+    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::Pdf), home.filePath(u"Relatório de Caixa.pdf"_s));
+    // Characters a file name cannot hold are replaced; each type its extension.
+    dialog.setDocumentName(u"Solicitações 11/2026: a*b?"_s);
+    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::PreparedReport),
+             home.filePath(u"Solicitações 11-2026- a-b-.QRP"_s));
+    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::Csv),
+             home.filePath(u"Solicitações 11-2026- a-b-.csv"_s));
+    // The folder last used, while it exists.
+    QTemporaryDir used;
+    settings.values[u"Folder"_s] = used.path();
+    dialog.setDocumentName(u"Solicitações 11-2026"_s);
+    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::Pdf),
+             used.filePath(u"Solicitações 11-2026.pdf"_s));
+
+    // The save dialog offers it, and another type switches the extension.
+    dialog.show();
+    QString offered;
+    QString switched;
+    onModal<QDialog>([&](QDialog* shown) {
+        auto* files = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(files);
+        offered = files->selectedFiles().value(0);
+        auto* types = files->findChild<QComboBox*>(u"fileTypeCombo"_s);
+        QVERIFY(types);
+        const int pdf = types->findText(u"PDF"_s, Qt::MatchContains);
+        QVERIFY(pdf >= 0);
+        types->setCurrentIndex(pdf);
+        emit types->activated(pdf);
+        switched = files->selectedFiles().value(0);
+        files->reject();
+    });
+    dialog.saveReport();
+    QCOMPARE(offered, used.filePath(u"Solicitações 11-2026.QRP"_s));
+    QCOMPARE(switched, used.filePath(u"Solicitações 11-2026.pdf"_s));
+    QCOMPARE(QDir(used.path()).entryList(QDir::Files), QStringList());
+}
+
+// --- Printing through the print server ---------------------------------------
+
+#ifdef QARN_HAVE_CUPS
+CupsQueue& TestPreview::printServer()
+{
+    if (!m_printServer)
+        m_printServer = std::make_unique<CupsQueue>(QCoreApplication::applicationDirPath() + u'/' +
+                                                    QCoreApplication::applicationName() + u"-cups"_s);
+    return *m_printServer;
+}
+
+// The test's own print server, without jobs; the test is skipped where cups
+// is not installed.
+#define PRINT_SERVER(queue)                                                                                  \
+    CupsQueue& queue = printServer();                                                                        \
+    if (!queue.installed())                                                                                  \
+        QSKIP(qPrintable(queue.problem()));                                                                  \
+    QVERIFY2(queue.problem().isEmpty(), qPrintable(queue.problem()));                                        \
+    QVERIFY2(queue.clear(), "the print server's jobs could not be cleared")
+
+void TestPreview::cancelledPrintLeavesNoJob_data()
+{
+    QTest::addColumn<double>("at"); // where the cancel comes, as a share of the pages
+    QTest::newRow("cancel at the first page") << 0.0;
+    QTest::newRow("cancel at a middle page") << 0.5;
+    QTest::newRow("cancel at the last page") << 1.0;
+}
+
+void TestPreview::cancelledPrintLeavesNoJob()
+{
+    QFETCH(double, at);
+    PRINT_SERVER(queue);
+    SampleReport sample(rows(150, 100000));
+    const PreparedReport report = *sample.report.prepare();
+    QVERIFY(report.pages.size() >= 4);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue.name());
+    QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+    printer.setCopyCount(2);
+    // The print's own PDF is made in a temporary folder: nothing of it stays.
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const auto restoreTemp = qScopeGuard([&oldTemp] {
+        if (oldTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+    });
+
+    const qsizetype cancelAt = std::max<qsizetype>(1, qRound64(at * double(report.pages.size())));
+    qsizetype calls = 0;
+    ExportError error{u"x"_s, u"y"_s};
+    const bool printed = printPages(
+        report, printer,
+        [&](qsizetype done) {
+            ++calls;
+            return done < cancelAt;
+        },
+        &error);
+    QVERIFY(!printed);
+    QCOMPARE(calls, cancelAt);
+    QVERIFY(error.file.isEmpty() && error.reason.isEmpty()); // a cancel is no failure to tell
+    QCOMPARE(queue.jobs().size(), 0);
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestPreview::printGivesTheChosenSheets_data()
+{
+    QTest::addColumn<bool>("toQueue");   // else to a PDF file
+    QTest::addColumn<QString>("ranges"); // the printer's page ranges; empty: every page
+    QTest::addColumn<int>("current");    // > 0: the current page only, this one
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastFirst");
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<QList<int>>("pages"); // the pages of the file, from 1
+    QTest::addColumn<QString>("handling"); // the queue's copies: collated or not ("" for one copy)
+    QTest::addColumn<QString>("sides");
+
+    const QString collated = u"separate-documents-collated-copies"_s;
+    const QString uncollated = u"separate-documents-uncollated-copies"_s;
+    const int none = QPrinter::DuplexNone;
+    const int longSide = QPrinter::DuplexLongSide;
+    // The queue makes the copies, and puts the last page first: each page is
+    // in the file once, in its order.
+    QTest::newRow("queue, pages 2-3, two copies") << true << u"2-3"_s << 0 << 2 << true << false << none
+                                                  << QList<int>{2, 3} << collated << u"one-sided"_s;
+    QTest::newRow("queue, pages 2-3, two uncollated copies on both sides")
+        << true << u"2-3"_s << 0 << 2 << false << false << longSide << QList<int>{2, 3} << uncollated
+        << u"two-sided-long-edge"_s;
+    QTest::newRow("queue, pages 2 and 4") << true << u"2,4"_s << 0 << 1 << true << false << none
+                                          << QList<int>{2, 4} << QString() << u"one-sided"_s;
+    QTest::newRow("queue, current page") << true << QString() << 4 << 1 << true << false << none
+                                         << QList<int>{4} << QString() << u"one-sided"_s;
+    QTest::newRow("queue, pages 2-4, last page first") << true << u"2-4"_s << 0 << 1 << true << true << none
+                                                       << QList<int>{2, 3, 4} << QString() << u"one-sided"_s;
+    // A file has its copies painted, in the order chosen.
+    QTest::newRow("file, pages 2-3, two copies") << false << u"2-3"_s << 0 << 2 << true << false << none
+                                                 << QList<int>{2, 3, 2, 3} << QString() << QString();
+    QTest::newRow("file, pages 2-3, two uncollated copies")
+        << false << u"2-3"_s << 0 << 2 << false << false << none << QList<int>{2, 2, 3, 3} << QString()
+        << QString();
+    QTest::newRow("file, pages 2 and 4")
+        << false << u"2,4"_s << 0 << 1 << true << false << none << QList<int>{2, 4} << QString() << QString();
+    QTest::newRow("file, current page")
+        << false << QString() << 4 << 1 << true << false << none << QList<int>{4} << QString() << QString();
+    QTest::newRow("file, pages 2-4, last page first") << false << u"2-4"_s << 0 << 1 << true << true << none
+                                                      << QList<int>{4, 3, 2} << QString() << QString();
+}
+
+void TestPreview::printGivesTheChosenSheets()
+{
+    QFETCH(bool, toQueue);
+    QFETCH(QString, ranges);
+    QFETCH(int, current);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastFirst);
+    QFETCH(int, duplex);
+    QFETCH(QList<int>, pages);
+    QFETCH(QString, handling);
+    QFETCH(QString, sides);
+    SampleReport sample(rows(150, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared && prepared->pages.size() >= 5);
+    const PreparedReport report = *prepared;
+    PreviewDialog dialog(std::move(*prepared), {});
+    dialog.setWindowTitle(u"Extrato de todos os associados 11/2026"_s);
+    if (current > 0)
+        dialog.goToPage(current - 1);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    if (toQueue) {
+        PRINT_SERVER(queue);
+        printer.setPrinterName(queue.name());
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(u"impresso.pdf"_s));
+    }
+    if (!ranges.isEmpty()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(ranges));
+    }
+    if (current > 0)
+        printer.setPrintRange(QPrinter::CurrentPage);
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    printer.setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    printer.setDuplex(QPrinter::DuplexMode(duplex));
+    MessageRecorder messages;
+
+    QVERIFY(dialog.printTo(printer));
+    QCOMPARE(messages.texts(), QStringList());
+    QString file = printer.outputFileName();
+    if (toQueue) {
+        const QList<CupsQueue::Job> jobs = printServer().jobs();
+        QCOMPARE(jobs.size(), 1);
+        const CupsQueue::Job& job = jobs.first();
+        QCOMPARE(job.title, u"Extrato de todos os associados 11/2026"_s);
+        QCOMPARE(job.copies, copies);
+        QCOMPARE(job.handling, handling);
+        QCOMPARE(job.sides, sides);
+        QCOMPARE(job.media, u"Letter"_s); // the report's paper
+        QCOMPARE(job.order, lastFirst ? u"reverse"_s : QString());
+        QCOMPARE(job.pages, QString()); // the pages are chosen once, in the file
+        file = job.file;
+    }
+    const QList<int> printed = pagesOf(file, report);
+    if (printed.isEmpty())
+        QSKIP("pdftotext is missing: scripts/setup.sh installs poppler-utils");
+    QCOMPARE(printed, pages);
+}
+
+void TestPreview::cancelWhilePrintingFromThePreview()
+{
+    PRINT_SERVER(queue);
+    SampleReport sample(rows(30000, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared);
+    PreviewDialog dialog(std::move(*prepared), [&sample] { return sample.report.prepare(); });
+    dialog.show();
+    MessageRecorder messages;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue.name());
+
+    // Escape, as the operator would, once "Imprimindo: página n de m" shows.
+    QString statusSeen;
+    QTimer escape;
+    escape.setInterval(5);
+    connect(&escape, &QTimer::timeout, &dialog, [&] {
+        if (!dialog.statusText().startsWith(u"Imprimindo: página "_s))
+            return;
+        statusSeen = dialog.statusText();
+        escape.stop();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    escape.start();
+    QVERIFY(!dialog.printTo(printer));
+    QVERIFY2(!statusSeen.isEmpty(), "the print ended before it could be cancelled");
+    QVERIFY(dialog.isVisible()); // Escape stopped the print, not the preview
+    QCOMPARE(queue.jobs().size(), 0);
+    QVERIFY(messages.texts().isEmpty());
+    QVERIFY(dialog.statusText().isEmpty());
+
+    // The next print goes out, once.
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(1, 2);
+    QVERIFY(dialog.printTo(printer));
+    QCOMPARE(queue.jobs().size(), 1);
+}
+
+void TestPreview::printDialogRanges_data()
+{
+    QTest::addColumn<QString>("choice");   // the range's button in the print dialog
+    QTest::addColumn<QList<int>>("pages"); // of the file, from 1
+    QTest::newRow("current page") << u"printCurrentPage"_s << QList<int>{3};
+    QTest::newRow("pages from 2 to 4") << u"printRange"_s << QList<int>{2, 3, 4};
+}
+
+void TestPreview::printDialogRanges()
+{
+    QFETCH(QString, choice);
+    QFETCH(QList<int>, pages);
+    PRINT_SERVER(queue);
+    SampleReport sample(rows(150, 100000));
+    std::optional<PreparedReport> prepared = sample.report.prepare();
+    QVERIFY(prepared && prepared->pages.size() >= 5);
+    const PreparedReport report = *prepared;
+    PreviewDialog dialog(std::move(*prepared), [&sample] { return sample.report.prepare(); });
+    dialog.setWindowTitle(u"Extrato de todos os associados 11/2026"_s);
+    dialog.goToPage(2);
+    MessageRecorder messages;
+
+    bool offered = false;
+    QString printerShown;
+    onModal<QPrintDialog>([&](QPrintDialog* print) {
+        auto* button = print->findChild<QRadioButton*>(choice);
+        QVERIFY(button);
+        offered = !button->isHidden() && button->isEnabled();
+        button->setChecked(true);
+        if (choice == u"printRange"_s) {
+            auto* from = print->findChild<QSpinBox*>(u"from"_s);
+            auto* to = print->findChild<QSpinBox*>(u"to"_s);
+            QVERIFY(from && to);
+            from->setValue(2);
+            to->setValue(4);
+        }
+        printerShown = print->printer()->printerName();
+        print->accept();
+    });
+    dialog.print();
+    QVERIFY2(offered, "the print dialog does not offer that range");
+    QCOMPARE(printerShown, queue.name());
+    QCOMPARE(messages.texts(), QStringList());
+    const QList<CupsQueue::Job> jobs = queue.jobs();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.first().title, u"Extrato de todos os associados 11/2026"_s);
+    QCOMPARE(jobs.first().pages, QString());
+    const QList<int> printed = pagesOf(jobs.first().file, report);
+    if (printed.isEmpty())
+        QSKIP("pdftotext is missing: scripts/setup.sh installs poppler-utils");
+    QCOMPARE(printed, pages);
+}
+
+void TestPreview::refusedPrintIsTold()
+{
+    PRINT_SERVER(queue);
+    QVERIFY2(queue.setAccepting(false), qPrintable(queue.problem()));
+    const auto accept = qScopeGuard([&queue] { queue.setAccepting(true); });
+    SampleReport sample(rows(150, 100000));
+    PreviewDialog dialog(*sample.report.prepare(), {});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue.name());
+    MessageRecorder messages;
+    QVERIFY(!dialog.printTo(printer));
+    QCOMPARE(messages.entries().size(), 1);
+    QCOMPARE(messages.entries().first().kind, msg::Kind::Error);
+    QVERIFY2(messages.texts().first().startsWith(u"A impressora \"Fila\" não aceitou a impressão: "_s),
+             qPrintable(messages.texts().first()));
+    QCOMPARE(queue.jobs().size(), 0);
+}
+
+#else
+// Built without the print server's library (QARN_CUPS=OFF): printing goes
+// through the toolkit's printer, and these tests have no server to look at.
+void TestPreview::cancelledPrintLeavesNoJob_data() {}
+void TestPreview::cancelledPrintLeavesNoJob()
+{
+    QSKIP("built without CUPS");
+}
+void TestPreview::printGivesTheChosenSheets_data() {}
+void TestPreview::printGivesTheChosenSheets()
+{
+    QSKIP("built without CUPS");
+}
+void TestPreview::cancelWhilePrintingFromThePreview()
+{
+    QSKIP("built without CUPS");
+}
+void TestPreview::printDialogRanges_data() {}
+void TestPreview::printDialogRanges()
+{
+    QSKIP("built without CUPS");
+}
+void TestPreview::refusedPrintIsTold()
+{
+    QSKIP("built without CUPS");
+}
+#endif
 
 QTEST_MAIN(TestPreview)
 #include "tst_preview.moc"

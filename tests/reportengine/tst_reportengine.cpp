@@ -117,6 +117,7 @@ private slots:
     void previousVersionLoads();
     void truncatedOrScrambledFilesNeverCrash();
     void pdfPlacesLinesWherePagesSay();
+    void pdfShowsOnlyWhatThePageShows();
     void previewNavigation();
     void previewLoadReplacesPagesOrKeepsThem();
     void printGeneratesAgain();
@@ -723,8 +724,6 @@ void TestReportEngine::cancelledExportKeepsTheOldFile()
     QCOMPARE(calls, cancelAt);
     QVERIFY(error.file.isEmpty() && error.reason.isEmpty()); // a cancel is no failure to tell
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), names);
-    if (kind == u"printed to a file"_s)
-        return; // the printer writes its own file in place: see the preview's test of a cancelled print
     for (const QString& name : names) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -908,6 +907,58 @@ void TestReportEngine::pdfPlacesLinesWherePagesSay()
         ++checked;
     }
     QVERIFY(checked > 100);
+}
+
+void TestReportEngine::pdfShowsOnlyWhatThePageShows()
+{
+    // A page header with captions the design keeps out of sight, and some it shows.
+    Report report;
+    report.title = u"Relatório de Solicitações por Mês"_s;
+    Band& header = report.addBand(BandKind::PageHeader, u"QRBand1"_s, 30.0);
+    header.addLabel(u"Coberto"_s, QRectF(120, 1.0, 40, 2.4), u"Escondido sob a faixa"_s).font.pointSize = 6;
+    header.addShape(u"Faixa"_s, ShapeKind::Rectangle, QRectF(1, 0, 190, 4)).silverFill = true;
+    header.addLabel(u"SobreAFaixa"_s, QRectF(2, 0.5, 60, 3), u"Legenda visível"_s).font.pointSize = 6;
+    header.addLabel(u"SemLargura"_s, QRectF(2, 10, 0, 4), u"Sem largura"_s);
+    header.addLabel(u"MeioCoberto"_s, QRectF(2, 20, 60, 5), u"Metade à mostra"_s);
+    header.addShape(u"FaixaBaixa"_s, ShapeKind::Rectangle, QRectF(1, 22.5, 190, 6)).silverFill = true;
+    header.addLabel(u"Invisivel"_s, QRectF(100, 10, 60, 4), u"Rótulo invisível"_s).visible = false;
+    // Under a picture: hidden when the picture is opaque, shown through a transparent one.
+    QImage opaque(8, 8, QImage::Format_RGB32);
+    opaque.fill(Qt::darkBlue);
+    QImage clear(8, 8, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    header.addLabel(u"SobFoto"_s, QRectF(120, 10, 40, 5), u"Sob a foto"_s);
+    header.addImage(u"Foto"_s, QRectF(118, 8, 50, 10), opaque);
+    header.addLabel(u"SobMarca"_s, QRectF(120, 20, 40, 5), u"Sob a marca"_s);
+    header.addImage(u"Marca"_s, QRectF(118, 19, 50, 9), clear);
+    bool printed = false;
+    report.onNeedData = [&printed](Report&, bool& moreData) {
+        moreData = !printed;
+        printed = true;
+    };
+    report.addBand(BandKind::Detail, u"QRBand2"_s, 5.0).addLabel(u"Linha"_s, QRectF(2, 0, 60, 4), u"Linha"_s);
+    const std::optional<PreparedReport> prepared = report.prepare();
+    QVERIFY(prepared);
+    QStringList shown;
+    for (const Placed& placed : texts(*prepared))
+        shown << placed.text;
+    QCOMPARE(shown, (QStringList{u"Legenda visível"_s, u"Metade à mostra"_s, u"Sob a marca"_s, u"Linha"_s}));
+    QCOMPARE(prepared->title, report.title);
+
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() ||
+        QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        QSKIP("pdftotext or pdfinfo is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"relatorio.pdf"_s);
+    QVERIFY(exportPdf(*prepared, pdf));
+    const QString info = tool(u"pdfinfo"_s, {pdf});
+    QVERIFY2(info.contains(QRegularExpression(u"Title: +Relatório de Solicitações por Mês\n"_s)),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(u"Creator: +Qarn-Cliente\n"_s)), qPrintable(info));
+    const QString text = tool(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(text.contains(u"Legenda visível"_s) && text.contains(u"Metade à mostra"_s));
+    for (const QString& hidden : {u"Escondido"_s, u"Sem largura"_s, u"…"_s, u"invisível"_s, u"Sob a foto"_s})
+        QVERIFY2(!text.contains(hidden), qPrintable(hidden));
 }
 
 void TestReportEngine::previewNavigation()

@@ -122,6 +122,7 @@ private slots:
     void labels_data();
     void labels();
     void labelTexts();
+    void spreadsheetHeadingNamesTheColumnsAsPrinted();
 };
 
 void TestLists::requestAndTitle_data()
@@ -654,6 +655,23 @@ void TestLists::labelTexts()
     QVERIFY(std::abs(pictures[1].x() - (18.99 + 72.8)) < 0.01);
     QVERIFY(std::abs(pictures[1].y() - (12.7 + 50.8 + 4.2)) < 0.01);
     QVERIFY(std::abs(pictures[1].width() - 19.1) < 0.01 && std::abs(pictures[1].height() - 18.3) < 0.01);
+}
+
+void TestLists::spreadsheetHeadingNamesTheColumnsAsPrinted()
+{
+    // The identification list: two lines of labels, some of them composed
+    // from two columns (the identity card, the parents), which go last by number.
+    FakeSite site;
+    Session session;
+    site.answers = {{true, answer({listRow(u"A"_s, QStringList(11, u"x"_s))})}};
+    TFrmQrpListaAssociadosIdentificacao::setParams({QString(), u"1"_s});
+    TFrmQrpListaAssociadosIdentificacao report(site, session);
+    QVERIFY(report.QuickRep1.prepare());
+    QCOMPARE(report.QuickRep1.rowsProvider().value(0),
+             (QStringList{u"Emissão"_s, u"Prestadora do Serviço"_s, u"Empresa Cliente"_s, u"CNPJ"_s,
+                          u"Sequencial"_s, u"Associado"_s, u"CPF"_s, u"Nascimento"_s, u"Naturalidade"_s,
+                          u"Nacionalidade"_s, u"Coluna 2"_s, u"Coluna 9"_s, u"Coluna 10"_s, u"Coluna 11"_s,
+                          u"Coluna 12"_s, u"Coluna 13"_s}));
 }
 
 QTEST_MAIN(TestLists)

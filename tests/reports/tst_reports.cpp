@@ -87,6 +87,7 @@ private slots:
     void dialogChecks_data();
     void dialogChecks();
     void viewerStartsWithOneBlankLetterPage();
+    void savedCopiesNameColumnsAndShowOnlyWhatPrints();
 };
 
 void TestReports::grid()
@@ -384,6 +385,35 @@ void TestReports::dialogChecks()
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         delete dialog;
     }
+}
+
+void TestReports::savedCopiesNameColumnsAndShowOnlyWhatPrints()
+{
+    ReportFixture f;
+    TFrmQrpSolicitacoes::setParams({u"5"_s, u"2026"_s, u"123.456.789.012"_s});
+    f.site.answers = {{true, answer({row(u"K1"_s, u"n1"_s)})}};
+    TFrmQrpSolicitacoes report(f.site, f.session);
+    std::optional<qre::PreparedReport> prepared;
+    const PreviewHook hook([&](GridReport& shown, QWidget*) { prepared = shown.QuickRep1.prepare(); });
+    report.preview();
+    QVERIFY(prepared);
+    // The saved copy's name: the title and the parameters.
+    QCOMPARE(report.QuickRep1.fileName, u"Relatório de Solicitações por Mês 05-2026 123.456.789.012"_s);
+    // The captions the heading strips cover are not on the page.
+    const QStringList texts = pageTexts(prepared->pages.at(0));
+    QVERIFY(texts.contains(u"Data Atendimento"_s));
+    QVERIFY2(!texts.contains(u"Data de  Atendimento"_s), qPrintable(texts.join(u',')));
+    // The rows for a spreadsheet: named columns, in the order they print.
+    const QList<QStringList> rows = report.QuickRep1.rowsProvider();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0),
+             (QStringList{u"Prestadora do Serviço"_s, u"Empresa Cliente"_s, u"CNPJ"_s,
+                          u"Mês/Ano de Solicitação"_s, u"Número"_s, u"Data da Solicitação"_s,
+                          u"Data Atendimento"_s, u"Número do Cartão de Operação"_s,
+                          u"Tipo do serviço solicitado"_s, u"Descrição"_s, u"Resposta à solicitação"_s}));
+    QCOMPARE(rows.at(1), (QStringList{u"K1-Prestadora"_s, u"K1-Empresa"_s, u"K1-Cnpj"_s, u"K1-Mes"_s, u"n1"_s,
+                                      u"01/05/2026"_s, u"02/05/2026"_s, u"123.456.789.012"_s, u"Serviço"_s,
+                                      u"Descrição"_s, u"Resposta"_s}));
 }
 
 void TestReports::viewerStartsWithOneBlankLetterPage()

@@ -699,6 +699,7 @@ void TestStatements::reportPages_data()
     QTest::addColumn<int>("pages");
     QTest::addColumn<QStringList>("firstPage"); // texts the first page shows
     QTest::addColumn<QStringList>("lastPage");
+    QTest::addColumn<QStringList>("heading"); // of the rows for a spreadsheet; empty: not checked
     QTest::newRow("member statement: two members, two pages")
         << u"associado"_s
         << FakeSite::reportAnswer(16, {memberRow(u"ANA"_s, u"111.111.111-11"_s, u"1"_s),
@@ -719,9 +720,26 @@ void TestStatements::reportPages_data()
                        u"33,33"_s,
                        u"Extrato Mensal de Compras do Associado"_s,
                        u"Número do Cartão de Crédito"_s}
-        << QStringList{u"BRUNO"_s, u"222.222.222-22"_s, u"Prestadora Serviço"_s};
+        << QStringList{u"BRUNO"_s, u"222.222.222-22"_s, u"Prestadora Serviço"_s}
+        << QStringList{u"Empresa Cliente"_s,
+                       u"CNPJ"_s,
+                       u"Associado"_s,
+                       u"CPF"_s,
+                       u"Mês/Ano Referência"_s,
+                       u"Limite Crédito Mensal - R$"_s,
+                       u"Limite de Crédito Total - R$"_s,
+                       u"Valor Total de Compras - R$"_s,
+                       u"Número do Cartão de Crédito"_s,
+                       u"Número Transação"_s,
+                       u"Data da transação"_s,
+                       u"Descrição"_s,
+                       u"Descrição (2)"_s,
+                       u"Parcela"_s,
+                       u"Parcela (2)"_s,
+                       u"Valor - R$"_s};
     QTest::newRow("member statement: no rows, no page")
-        << u"associado"_s << FakeSite::reportAnswer(16, {}) << 0 << QStringList{} << QStringList{};
+        << u"associado"_s << FakeSite::reportAnswer(16, {}) << 0 << QStringList{} << QStringList{}
+        << QStringList{};
     QTest::newRow("merchant statement: a page per merchant")
         << u"conveniado"_s
         << FakeSite::reportAnswer(20, {merchantRow(u"FARMACIA"_s, u"1"_s), merchantRow(u"MERCADO"_s, u"2"_s)})
@@ -736,10 +754,30 @@ void TestStatements::reportPages_data()
                        u"00042 - JOSE DA SILVA"_s,
                        u"123.456.789.012"_s,
                        u"Valor à pagar - R$"_s}
-        << QStringList{u"MERCADO"_s};
+        << QStringList{u"MERCADO"_s}
+        << QStringList{u"Prestadora do Serviço"_s,
+                       u"Empresa Cliente"_s,
+                       u"CNPJ"_s,
+                       u"Estabelecimento Conveniado"_s,
+                       u"CNPJ (2)"_s,
+                       u"Mês/Ano Referência"_s,
+                       u"Valor Total de Compras - R$"_s,
+                       u"Taxa Administrativa - %"_s,
+                       u"Taxa Administrativa - R$"_s,
+                       u"Valor à pagar - R$"_s,
+                       u"Data da transação"_s,
+                       u"Cartão Operação"_s,
+                       u"Número Transação"_s,
+                       u"Parcela"_s,
+                       u"Parcela (2)"_s,
+                       u"Associado"_s,
+                       u"Associado (2)"_s,
+                       u"Valor - R$"_s,
+                       u"Coluna 6"_s,
+                       u"Coluna 7"_s};
     QTest::newRow("merchant statement: no rows, one blank page")
         << u"conveniado"_s << FakeSite::reportAnswer(20, {}) << 1
-        << QStringList{u"Extrato Mensal de Compras por Conveniado"_s} << QStringList{};
+        << QStringList{u"Extrato Mensal de Compras por Conveniado"_s} << QStringList{} << QStringList{};
     QTest::newRow("synthetic: a page per company")
         << u"sintetico"_s
         << FakeSite::reportAnswer(16,
@@ -747,7 +785,7 @@ void TestStatements::reportPages_data()
                                    syntheticRow(u"HOSPITAL"_s, u"CARLA"_s)})
         << 2 << QStringList{u"ASSOCIACAO"_s, u"CAMARA"_s, u"15/12/2026"_s, u"9.000,00"_s,
                             u"ANA"_s,        u"BRUNO"_s,  u"100003"_s,     u"Relação de Associados"_s}
-        << QStringList{u"HOSPITAL"_s, u"CARLA"_s};
+        << QStringList{u"HOSPITAL"_s, u"CARLA"_s} << QStringList{};
 }
 
 void TestStatements::reportPages()
@@ -757,6 +795,7 @@ void TestStatements::reportPages()
     QFETCH(int, pages);
     QFETCH(QStringList, firstPage);
     QFETCH(QStringList, lastPage);
+    QFETCH(QStringList, heading);
     Fixture f;
     f.site.answers = {{true, answer}};
     std::unique_ptr<GridReport> report;
@@ -773,6 +812,9 @@ void TestStatements::reportPages()
     }
     const std::optional<qre::PreparedReport> prepared = report->QuickRep1.prepare();
     QVERIFY(prepared);
+    // The rows for a spreadsheet begin with the columns' names, as printed.
+    if (!heading.isEmpty())
+        QCOMPARE(report->QuickRep1.rowsProvider().value(0), heading);
     QCOMPARE(prepared->pages.size(), pages);
     if (pages == 0)
         return;
