@@ -1013,6 +1013,11 @@ void PreviewDialog::saveReport()
                               : filter == texts::csvFilter() ? FileType::Csv
                                                              : FileType::PreparedReport;
         dialog.setDefaultSuffix(suffixOf(type));
+        // Only the toolkit's own dialog (the one with widgets): the system's
+        // dialog on Windows tells no typed name while it is open, and would
+        // get the whole offered path back as its name.
+        if (!dialog.findChild<QComboBox*>(u"fileTypeCombo"_s))
+            return;
         const QStringList typed = dialog.selectedFiles();
         if (!typed.isEmpty() && !QFileInfo(typed.constFirst()).completeBaseName().isEmpty())
             dialog.selectFile(QFileInfo(typed.constFirst()).completeBaseName() + u'.' + suffixOf(type));

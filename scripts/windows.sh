@@ -405,16 +405,24 @@ drive_client() {
   sleep 2
   xdotool windowactivate --sync "$w" 2>/dev/null || true
   xdotool key ctrl+s
-  sleep 4
+  # The save dialog: the window that takes the focus from the preview.
+  local preview=$w
+  for _ in $(seq 1 100); do
+    w=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$w" ] && [ "$w" != "$preview" ] && break
+    sleep 0.2
+  done
+  sleep 2
   shot "$1-save"
   if [ "$1" = windows ]; then
     # Wine's own save dialog does not start in its name field: a click on
     # it, in the bottom row, left of the file type.
-    w=$(xdotool getactivewindow)
     eval "$(xdotool getwindowgeometry --shell "$w")"
     xdotool mousemove --window "$w" $((WIDTH * 57 / 100)) $((HEIGHT - 46)) click 1
     sleep 1
   fi
+  # The name offered (the report's) gives way to ours.
+  xdotool key End shift+Home
   if [ "$1" = windows ]; then
     # Wine's dialog puts the chosen type's extension on the name: the name
     # alone, then the type PDF, next after the saved report's.

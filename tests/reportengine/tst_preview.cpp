@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -1056,14 +1057,21 @@ void TestPreview::saveOffersANameFromTheReport()
     PreviewDialog dialog(words, {});
     dialog.setWindowTitle(u"Relatório de Caixa"_s);
     // Without a name of its own, the window's title, in the home folder
-    // (there is no Documents folder here).
-    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::Pdf), home.filePath(u"Relatório de Caixa.pdf"_s));
+    // (there is no Documents folder here; Windows always has the operator's,
+    // wherever HOME points).
+#ifdef Q_OS_WIN
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+#else
+    const QDir folder(home.path());
+#endif
+    QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::Pdf),
+             folder.filePath(u"Relatório de Caixa.pdf"_s));
     // Characters a file name cannot hold are replaced; each type its extension.
     dialog.setDocumentName(u"Solicitações 11/2026: a*b?"_s);
     QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::PreparedReport),
-             home.filePath(u"Solicitações 11-2026- a-b-.QRP"_s));
+             folder.filePath(u"Solicitações 11-2026- a-b-.QRP"_s));
     QCOMPARE(dialog.suggestedPath(PreviewDialog::FileType::Csv),
-             home.filePath(u"Solicitações 11-2026- a-b-.csv"_s));
+             folder.filePath(u"Solicitações 11-2026- a-b-.csv"_s));
     // The folder last used, while it exists.
     QTemporaryDir used;
     settings.values[u"Folder"_s] = used.path();
