@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Windows build, made on this Debian machine (not part of CI):
 #   scripts/windows.sh          the toolkit (once), the client, its installer and zip
-#   scripts/windows.sh --test   the same, then the test programs under Wine and
-#                               the client under Wine against the demo server
+#   scripts/windows.sh --test   the same, then the test programs under Wine, the
+#                               client under Wine against the demo server (its
+#                               PDF against the Linux client's) and the
+#                               installer under Wine
 #   scripts/windows.sh --toolkit  only the toolkit
 # Qt base is Debian's own source package, built once for mingw-w64 into a
 # cache folder (QARN_WIN_CACHE, default ~/.cache/qarn-cliente/windows) and
