@@ -5,6 +5,7 @@
 #include "util/SafeFile.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -119,6 +120,7 @@ void TPowersock::closeSocket() noexcept
         sockapi::closeHandle(m_handle);
     m_handle = sockapi::kNoHandle;
     m_connected = false;
+    m_lowWater = 1;
     m_pending.clear();
 }
 
@@ -253,6 +255,29 @@ bool TPowersock::waitReady(bool forWrite)
             throw ESockError::fromCode(error);
         pump();
     }
+}
+
+bool TPowersock::waitCaptureSlice()
+{
+    if (timerFired() || m_canceled)
+        return false;
+    const int slice = pollSliceMs();
+    int error = 0;
+    const sockapi::Ready ready =
+        sockapi::waitReadable(m_handle, slice < 0 ? kPumpSliceMs : std::min(slice, kPumpSliceMs), error);
+    if (ready == sockapi::Ready::Failed)
+        throw ESockError::fromCode(error);
+    if (ready != sockapi::Ready::Yes)
+        pump();
+    return true;
+}
+
+void TPowersock::setLowWater(int bytes)
+{
+    if (bytes == m_lowWater || m_handle == sockapi::kNoHandle)
+        return;
+    sockapi::setReceiveLowWater(m_handle, bytes);
+    m_lowWater = bytes;
 }
 
 void TPowersock::Write(QByteArrayView text)
@@ -402,6 +427,7 @@ void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSi
         backed = end;
     };
     TimerScope timer(*this);
+    const auto lowWater = qScopeGuard([this] { setLowWater(1); });
     while (!complete()) {
         if (timerFired() || m_canceled) {
             m_canceled = false;
@@ -426,9 +452,15 @@ void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSi
             if (canBackMore()) {
                 backMore();
                 pumpWhenDue();
-            } else if (!waitReady(false)) {
-                m_canceled = false;
-                throw EAbortError(u"Socket capture aborted"_s);
+            } else {
+                // Woken for a large gulp rather than for every packet: a
+                // fast transfer then costs few wake-ups.
+                const qint64 left = expected >= 0 ? expected - target.size() : kCaptureLowWater;
+                setLowWater(int(std::clamp<qint64>(left, 1, kCaptureLowWater)));
+                if (!waitCaptureSlice()) {
+                    m_canceled = false;
+                    throw EAbortError(u"Socket capture aborted"_s);
+                }
             }
             continue;
         }

@@ -110,6 +110,8 @@ public:
     // and how far ahead of the bytes received.
     static constexpr qsizetype kBackStep = 2 * 1024 * 1024;
     static constexpr qsizetype kBackAhead = 16 * 1024 * 1024;
+    // How much a capture lets arrive before its wait wakes up.
+    static constexpr int kCaptureLowWater = 256 * 1024;
 
 protected:
     // Bounds everything from its construction to its destruction: every
@@ -143,6 +145,11 @@ private:
     // canceled or timed out.
     bool waitReady(bool forWrite);
     int pollSliceMs() const;
+    // One wait of a capture, never longer than one slice of the pump, so the
+    // bytes of a sender slower than the low-water mark still come in at
+    // that pace; false when the wait was canceled or timed out.
+    bool waitCaptureSlice();
+    void setLowWater(int bytes);
     // One turn of the event pump, now.
     void pump();
     // A turn of the event pump when the last one is old enough; called as
@@ -152,6 +159,7 @@ private:
 
     sockapi::Handle m_handle = sockapi::kNoHandle;
     bool m_connected = false;
+    int m_lowWater = 1; // the socket's receive low-water mark
     bool m_canceled = false;
     bool m_timedOut = false;
     quint32 m_remoteAddress = 0;

@@ -468,4 +468,15 @@ void preferLargePages(void* data, qsizetype size)
 #endif
 }
 
+void setReceiveLowWater(Handle h, int bytes)
+{
+#ifdef Q_OS_WIN
+    // Winsock takes no receive low-water mark.
+    Q_UNUSED(h);
+    Q_UNUSED(bytes);
+#else
+    ::setsockopt(h, SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes);
+#endif
+}
+
 } // namespace sockapi

@@ -83,4 +83,11 @@ private:
 // 4 KiB. A hint only; nothing happens where it is not supported.
 void preferLargePages(void* data, qsizetype size);
 
+// Asks the system to report the socket readable only once `bytes` have
+// arrived (or it was closed, or failed): a fast transfer then wakes the
+// reader for large gulps rather than for every packet. Receiving without a
+// wait is unaffected. A hint only; nothing happens where it is not
+// supported.
+void setReceiveLowWater(Handle h, int bytes);
+
 } // namespace sockapi

@@ -32,6 +32,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -42,7 +43,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qsizetype kBodySize = 64 * 1024 * 1024;
-constexpr int kRounds = 21;
+// A multiple of 6: the three contenders run in each of their six orders
+// equally often.
+constexpr int kRounds = 24;
 
 QByteArray makeBody()
 {
@@ -95,6 +98,9 @@ bool startPython(Peer& peer, const QString& root)
 {
     peer.name = u"python http.server"_s;
     peer.port = freePort();
+    // Its log of each request is nobody's business here.
+    peer.process.setStandardOutputFile(QProcess::nullDevice());
+    peer.process.setStandardErrorFile(QProcess::nullDevice());
     peer.process.start(u"python3"_s, {u"-m"_s, u"http.server"_s, QString::number(peer.port), u"--bind"_s,
                                       u"127.0.0.1"_s, u"--directory"_s, root});
     return peer.process.waitForStarted() && waitForPort(peer.port);
@@ -212,13 +218,18 @@ void measure(Peer& peer, const QString& self, const QString& curl)
         [&] {
             theirsWhole.push_back(processMs(curl, {u"--http1.0"_s, u"-s"_s, u"-o"_s, u"/dev/null"_s, url}));
         }};
+    // Each order of the three in turn: the first fetch of a round finds memory
+    // and caches in a different state than the next, and a fetch right after
+    // another client's finds the server still tidying up after that one
+    // (python's http.server is measurably slower then), so each goes first,
+    // and each follows each of the others, equally often.
+    std::array<int, 3> order{0, 1, 2};
     for (int round = 0; round < kRounds; ++round) {
-        // Each takes its turn at going first: the first fetch of a round
-        // finds memory and caches in a different state than the next.
-        for (int i = 0; i < 3; ++i)
-            inProcess[(round + i) % 3]();
-        for (int i = 0; i < 3; ++i)
-            wholeProcess[(round + i) % 3]();
+        for (const int i : order)
+            inProcess[i]();
+        for (const int i : order)
+            wholeProcess[i]();
+        std::next_permutation(order.begin(), order.end());
     }
     const double op = median(pumped), ob = median(bare), t = median(theirs);
     const double opw = median(pumpedWhole), obw = median(bareWhole), tw = median(theirsWhole);

@@ -340,21 +340,27 @@ void TestHttp::stalledBodyHoldsLittleMemory()
 
 void TestHttp::idleBoundNeverCutsAStreamingBody()
 {
-    // 12 pieces, 150 ms apart: 1.8 s in all under a bound of 500 ms without a byte.
+    // 12 pieces, 150 ms apart: 1.8 s in all under a bound of 500 ms without a
+    // byte, each piece far below what a fast transfer waits for, with and
+    // without a length.
     QByteArray body;
     for (int i = 0; i < 12; ++i)
         body += "linha " + QByteArray::number(i) + "\n";
-    ScriptedPeer::Reply streaming = ScriptedPeer::raw("HTTP/1.0 200 OK\r\n\r\n" + body);
-    streaming.chunkSize = int(body.size() / 12);
-    streaming.chunkDelayMs = 150;
-    ScriptedPeer peer({streaming});
     TNMHTTP http;
     http.TimeOut = 500;
-    QElapsedTimer clock;
-    clock.start();
-    http.Get(base(peer.port()) + u"/QarnServer/"_s);
-    QVERIFY(clock.elapsed() > 1000);
-    QCOMPARE(http.Body, body);
+    for (const QByteArray& head : QByteArrayList{
+             "HTTP/1.0 200 OK\r\n\r\n",
+             "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"}) {
+        ScriptedPeer::Reply streaming = ScriptedPeer::raw(head + body);
+        streaming.chunkSize = int(body.size() / 12);
+        streaming.chunkDelayMs = 150;
+        ScriptedPeer peer({streaming});
+        QElapsedTimer clock;
+        clock.start();
+        http.Get(base(peer.port()) + u"/QarnServer/"_s);
+        QVERIFY(clock.elapsed() > 1000);
+        QCOMPARE(http.Body, body);
+    }
 
     // One pause longer than the bound ends it.
     ScriptedPeer::Reply stalled = ScriptedPeer::raw("HTTP/1.0 200 OK\r\n\r\nab");
