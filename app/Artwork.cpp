@@ -62,14 +62,12 @@ QPixmap cashGlyph()
     return pixmap;
 }
 
-namespace {
-
 // The icon on a 64-unit square: a blue tile, a card over a tilted one, a "Q".
-QPixmap iconPixmap(int size)
+QImage programIconImage(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 64.0, size / 64.0);
     QLinearGradient sky(0, 2, 0, 62);
@@ -103,16 +101,14 @@ QPixmap iconPixmap(int size)
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QPointF(10, 20), u"Q"_s);
-    return pixmap;
+    return image;
 }
-
-} // namespace
 
 QIcon programIcon()
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(iconPixmap(size));
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return icon;
 }
 

@@ -37,7 +37,8 @@ RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 BrandingText "${NAME} ${VERSION}"
 
-!define MUI_ICON "${NSISDIR}\Contrib\Graphics\Icons\modern-install.ico"
+; The program's own icon (written from its drawing by qarn-windows-icon).
+!define MUI_ICON "${__FILEDIR__}/qarn-cliente.ico"
 !define MUI_UNICON "${NSISDIR}\Contrib\Graphics\Icons\modern-uninstall.ico"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
 !define MUI_FINISHPAGE_RUN_TEXT "Abrir o ${NAME}"

@@ -54,3 +54,9 @@ class TestLanguage : public QObject {
 private slots:
     void toolkitSpeaksPortuguese();
 };
+
+class TestWindowsIcon : public QObject {
+    Q_OBJECT
+private slots:
+    void fileIsTheProgramsDrawing();
+};

@@ -6,5 +6,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return runTestClasses<TestMenu, TestLogin, TestWaitWindow, TestLanguage, TestShippedFonts>(argc, argv);
+    return runTestClasses<TestMenu, TestLogin, TestWaitWindow, TestLanguage, TestShippedFonts,
+                          TestWindowsIcon>(argc, argv);
 }
