@@ -240,13 +240,15 @@ void TPowersock::Disconnect()
         OnDisconnect();
 }
 
-bool TPowersock::waitReady(bool forWrite)
+bool TPowersock::waitReady(bool forWrite, WaitLength length)
 {
     for (;;) {
         if (timerFired() || m_canceled)
             return false;
         int error = 0;
-        const int slice = pollSliceMs();
+        int slice = pollSliceMs();
+        if (length == WaitLength::OneSlice)
+            slice = slice < 0 ? kPumpSliceMs : std::min(slice, kPumpSliceMs);
         const sockapi::Ready ready = forWrite ? sockapi::waitWritable(m_handle, slice, error)
                                               : sockapi::waitReadable(m_handle, slice, error);
         if (ready == sockapi::Ready::Yes)
@@ -254,22 +256,9 @@ bool TPowersock::waitReady(bool forWrite)
         if (ready == sockapi::Ready::Failed)
             throw ESockError::fromCode(error);
         pump();
+        if (length == WaitLength::OneSlice)
+            return true;
     }
-}
-
-bool TPowersock::waitCaptureSlice()
-{
-    if (timerFired() || m_canceled)
-        return false;
-    const int slice = pollSliceMs();
-    int error = 0;
-    const sockapi::Ready ready =
-        sockapi::waitReadable(m_handle, slice < 0 ? kPumpSliceMs : std::min(slice, kPumpSliceMs), error);
-    if (ready == sockapi::Ready::Failed)
-        throw ESockError::fromCode(error);
-    if (ready != sockapi::Ready::Yes)
-        pump();
-    return true;
 }
 
 void TPowersock::setLowWater(int bytes)
@@ -457,7 +446,7 @@ void TPowersock::CaptureToText(QByteArray& target, qint64 expected, qint64 maxSi
                 // fast transfer then costs few wake-ups.
                 const qint64 left = expected >= 0 ? expected - target.size() : kCaptureLowWater;
                 setLowWater(int(std::clamp<qint64>(left, 1, kCaptureLowWater)));
-                if (!waitCaptureSlice()) {
+                if (!waitReady(false, WaitLength::OneSlice)) {
                     m_canceled = false;
                     throw EAbortError(u"Socket capture aborted"_s);
                 }

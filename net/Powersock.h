@@ -141,14 +141,15 @@ private:
     void resolve();
     void ensureSocket();
     void requireConnected() const;
+    // How long waitReady waits: until the socket is ready, or at most one
+    // slice of the pump (true then either way), as a capture does so that
+    // the bytes of a sender slower than the low-water mark still come in at
+    // that pace.
+    enum class WaitLength { UntilReady, OneSlice };
     // Waits until the socket can be read or written; false when the wait was
     // canceled or timed out.
-    bool waitReady(bool forWrite);
+    bool waitReady(bool forWrite, WaitLength length = WaitLength::UntilReady);
     int pollSliceMs() const;
-    // One wait of a capture, never longer than one slice of the pump, so the
-    // bytes of a sender slower than the low-water mark still come in at
-    // that pace; false when the wait was canceled or timed out.
-    bool waitCaptureSlice();
     void setLowWater(int bytes);
     // One turn of the event pump, now.
     void pump();
