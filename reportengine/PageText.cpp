@@ -13,6 +13,7 @@ namespace {
 
 struct Placed {
     qsizetype item;
+    quint16 font; // as the measure numbers it
     double baseline;
     double ascent;
     double x;
@@ -47,7 +48,7 @@ PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasur
         if (item.font >= report.fonts.size() || item.length == 0)
             continue;
         const quint16 font = measure.fontIndex(report.fonts.at(item.font), fonts);
-        placed.append({i, item.y, measure.ascentMm(font), item.x});
+        placed.append({i, font, item.y, measure.ascentMm(font), item.x});
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.baseline < b.baseline; });
@@ -69,7 +70,7 @@ PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasur
 
     for (const qsizetype p : order) {
         const PageItem& item = page.items.at(placed.at(p).item);
-        const quint16 font = measure.fontIndex(report.fonts.at(item.font), fonts);
+        const quint16 font = placed.at(p).font;
         const QStringView text = page.textOf(item);
         const double top = item.y - measure.ascentMm(font);
         const double height = measure.lineSpacingMm(font);
