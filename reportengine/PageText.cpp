@@ -21,6 +21,14 @@ struct Placed {
 
 } // namespace
 
+QRectF textRunMm(const TextMeasure& measure, quint16 font, const PageItem& item, QStringView text,
+                 qsizetype from, qsizetype length)
+{
+    const double left = item.x + measure.widthMm(font, text.first(from));
+    return {left, item.y - measure.ascentMm(font), measure.widthMm(font, text.sliced(from, length)),
+            measure.lineSpacingMm(font)};
+}
+
 PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasure& measure)
     : m_page(pageIndex)
 {
@@ -72,8 +80,6 @@ PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasur
         const PageItem& item = page.items.at(placed.at(p).item);
         const quint16 font = placed.at(p).font;
         const QStringView text = page.textOf(item);
-        const double top = item.y - measure.ascentMm(font);
-        const double height = measure.lineSpacingMm(font);
         for (qsizetype at = 0; at < text.size();) {
             if (text[at].isSpace()) {
                 ++at;
@@ -82,8 +88,7 @@ PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasur
             qsizetype end = at;
             while (end < text.size() && !text[end].isSpace())
                 ++end;
-            const double left = item.x + measure.widthMm(font, text.first(at));
-            QRectF box(left, top, measure.widthMm(font, text.sliced(at, end - at)), height);
+            QRectF box = textRunMm(measure, font, item, text, at, end - at);
             if (const auto& c = clips.at(placed.at(p).item))
                 box = box.intersected(*c);
             if (!box.isEmpty())
