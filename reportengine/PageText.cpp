@@ -13,12 +13,21 @@ namespace {
 
 struct Placed {
     qsizetype item;
+    quint16 font; // as the measure numbers it
     double baseline;
     double ascent;
     double x;
 };
 
 } // namespace
+
+QRectF textRunMm(const TextMeasure& measure, quint16 font, const PageItem& item, QStringView text,
+                 qsizetype from, qsizetype length)
+{
+    const double left = item.x + measure.widthMm(font, text.first(from));
+    return {left, item.y - measure.ascentMm(font), measure.widthMm(font, text.sliced(from, length)),
+            measure.lineSpacingMm(font)};
+}
 
 PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasure& measure)
     : m_page(pageIndex)
@@ -47,7 +56,7 @@ PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasur
         if (item.font >= report.fonts.size() || item.length == 0)
             continue;
         const quint16 font = measure.fontIndex(report.fonts.at(item.font), fonts);
-        placed.append({i, item.y, measure.ascentMm(font), item.x});
+        placed.append({i, font, item.y, measure.ascentMm(font), item.x});
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.baseline < b.baseline; });
@@ -69,10 +78,8 @@ PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasur
 
     for (const qsizetype p : order) {
         const PageItem& item = page.items.at(placed.at(p).item);
-        const quint16 font = measure.fontIndex(report.fonts.at(item.font), fonts);
+        const quint16 font = placed.at(p).font;
         const QStringView text = page.textOf(item);
-        const double top = item.y - measure.ascentMm(font);
-        const double height = measure.lineSpacingMm(font);
         for (qsizetype at = 0; at < text.size();) {
             if (text[at].isSpace()) {
                 ++at;
@@ -81,8 +88,7 @@ PageText::PageText(const PreparedReport& report, qsizetype pageIndex, TextMeasur
             qsizetype end = at;
             while (end < text.size() && !text[end].isSpace())
                 ++end;
-            const double left = item.x + measure.widthMm(font, text.first(at));
-            QRectF box(left, top, measure.widthMm(font, text.sliced(at, end - at)), height);
+            QRectF box = textRunMm(measure, font, item, text, at, end - at);
             if (const auto& c = clips.at(placed.at(p).item))
                 box = box.intersected(*c);
             if (!box.isEmpty())

@@ -11,6 +11,13 @@ namespace qre {
 
 class TextMeasure;
 
+// Where `length` characters of a text item, from `from` on, stand on its
+// page, mm from the paper's corner: as wide as they print, as high as the
+// font's lines, from its ascent above the item's baseline. `text` is the
+// item's text and `font` its font as `measure` numbers it.
+QRectF textRunMm(const TextMeasure& measure, quint16 font, const PageItem& item, QStringView text,
+                 qsizetype from, qsizetype length);
+
 // The words of one prepared page with their boxes, in reading order (lines
 // from the top, words from the left), for selecting and copying text in the
 // preview. A word is a run of characters between blanks of one text item; a

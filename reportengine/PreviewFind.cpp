@@ -90,12 +90,8 @@ bool PreviewFind::searchNewPages(const PreparedReport& report, qsizetype pages)
                 // begins in to the one it ends in.
                 const qsizetype from = m_origin.at(at);
                 const qsizetype to = m_origin.at(at + m_folded.size() - 1) + 1;
-                const QStringView line = page.textOf(item);
                 const quint16 font = m_measure->fontIndex(report.fonts.at(item.font), m_fonts);
-                const double left = item.x + m_measure->widthMm(font, line.left(from));
-                const double width = m_measure->widthMm(font, line.sliced(from, to - from));
-                const double ascent = m_measure->ascentMm(font);
-                m_matches.append({p, QRectF(left, item.y - ascent, width, m_measure->lineSpacingMm(font))});
+                m_matches.append({p, textRunMm(*m_measure, font, item, page.textOf(item), from, to - from)});
             }
         }
     }
