@@ -68,8 +68,8 @@ Socket listen(quint16& port, int backlog)
 
 Socket accept(Socket listener)
 {
-    const Socket s = ::accept(listener, nullptr, nullptr);
-    return s == Socket(-1) ? kNoSocket : s;
+    // A failed accept gives -1 (INVALID_SOCKET on Winsock): kNoSocket.
+    return ::accept(listener, nullptr, nullptr);
 }
 
 Socket connectTo(const QByteArray& address, quint16 port, const QByteArray& from)
