@@ -102,9 +102,16 @@ bool waitReadable(Socket s, int ms)
 #endif
 }
 
-qint64 receive(Socket s, char* data, qint64 size)
+bool receiveSome(Socket s, QByteArray& into, int ms)
 {
-    return ::recv(s, data, int(size), 0);
+    if (!waitReadable(s, ms))
+        return true;
+    char buf[65536];
+    const auto n = ::recv(s, buf, int(sizeof buf), 0);
+    if (n <= 0)
+        return false;
+    into.append(buf, n);
+    return true;
 }
 
 qint64 send(Socket s, const char* data, qint64 size)

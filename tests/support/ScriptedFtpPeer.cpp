@@ -90,13 +90,8 @@ bool ScriptedFtpPeer::readLine(loopback::Socket fd, QByteArray& pending, QByteAr
             pending.remove(0, lf + 1);
             return true;
         }
-        if (!loopback::waitReadable(fd, 20))
-            continue;
-        char buf[4096];
-        const qint64 n = loopback::receive(fd, buf, sizeof buf);
-        if (n <= 0)
+        if (!loopback::receiveSome(fd, pending, 20))
             return false;
-        pending.append(buf, n);
     }
     return false;
 }
@@ -110,13 +105,8 @@ void ScriptedFtpPeer::receiveData(const QByteArray& portCommand, qint64 resetAft
     const loopback::Socket fd = loopback::connectTo(address, port);
     QByteArray data;
     while (fd != loopback::kNoSocket && !m_stop && (resetAfter < 0 || data.size() < resetAfter)) {
-        if (!loopback::waitReadable(fd, 20))
-            continue;
-        char buf[65536];
-        const qint64 n = loopback::receive(fd, buf, sizeof buf);
-        if (n <= 0)
+        if (!loopback::receiveSome(fd, data, 20))
             break;
-        data.append(buf, n);
     }
     if (resetAfter >= 0 && fd != loopback::kNoSocket)
         loopback::resetOnClose(fd);
@@ -141,15 +131,10 @@ void ScriptedFtpPeer::recordIntrusion(loopback::Socket fd, const QByteArray& fro
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::seconds(3);
     while (fd != loopback::kNoSocket && !m_stop && Clock::now() < deadline) {
-        if (!loopback::waitReadable(fd, 20))
-            continue;
-        char buf[65536];
-        const qint64 n = loopback::receive(fd, buf, sizeof buf);
-        if (n <= 0) {
+        if (!loopback::receiveSome(fd, intrusion.received, 20)) {
             intrusion.closed = true;
             break;
         }
-        intrusion.received.append(buf, n);
     }
     loopback::close(fd);
     // The same port at the intruder's own address: only a listener on every
