@@ -115,7 +115,7 @@ void ScriptedFtpPeer::receiveData(const QByteArray& portCommand, qint64 resetAft
     m_uploads.append(data);
 }
 
-loopback::Socket ScriptedFtpPeer::intrude(const QByteArray& from, const QByteArray& portCommand)
+loopback::Socket ScriptedFtpPeer::connectToPort(const QByteArray& portCommand, const QByteArray& from)
 {
     QByteArray address;
     quint16 port = 0;
@@ -139,11 +139,10 @@ void ScriptedFtpPeer::recordIntrusion(loopback::Socket fd, const QByteArray& fro
     loopback::close(fd);
     // The same port at the intruder's own address: only a listener on every
     // address answers there.
-    QByteArray elsewhere = portCommand;
-    const QList<QByteArray> parts = portCommand.mid(5).split(',');
-    if (parts.size() == 6)
-        elsewhere = "PORT " + QByteArray(from).replace('.', ',') + ',' + parts.at(4) + ',' + parts.at(5);
-    const loopback::Socket probe = intrude(from, elsewhere);
+    QByteArray address;
+    quint16 port = 0;
+    const loopback::Socket probe =
+        portAddress(portCommand, address, port) ? loopback::connectTo(from, port, from) : loopback::kNoSocket;
     intrusion.otherAddressAnswers = probe != loopback::kNoSocket;
     loopback::close(probe);
     const std::lock_guard lock(m_mutex);
@@ -167,7 +166,7 @@ void ScriptedFtpPeer::serve(loopback::Socket fd, const Script& script)
             lastPort = line;
             if (!script.intruderAddress.isEmpty()) {
                 loopback::close(intruder);
-                intruder = intrude(script.intruderAddress, line);
+                intruder = connectToPort(line, script.intruderAddress);
             }
         }
         sendAll(fd, script.replies.value(verb, "200 OK.\r\n"));
