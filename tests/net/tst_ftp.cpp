@@ -71,11 +71,7 @@ int openDescriptors()
 // True when something listens at the address of a PORT command.
 bool portAnswers(const QByteArray& portCommand)
 {
-    const QList<QByteArray> parts = portCommand.mid(5).split(',');
-    if (parts.size() != 6)
-        return false;
-    const loopback::Socket s = loopback::connectTo(parts.mid(0, 4).join('.'),
-                                                   quint16(parts.at(4).toInt() * 256 + parts.at(5).toInt()));
+    const loopback::Socket s = ScriptedFtpPeer::connectToPort(portCommand);
     loopback::close(s);
     return s != loopback::kNoSocket;
 }

@@ -639,8 +639,7 @@ void TestPreview::saveDialogOffersItsFileTypes()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"relatorio.pdf"_s);
     // The dialogs open in the folder of the last save.
-    PreviewDialog::setSettings({[&dir](const QString&) { return dir.path(); }, {}});
-    const auto forget = qScopeGuard([] { PreviewDialog::setSettings({}); });
+    MemorySettings settings({{u"Folder"_s, dir.path()}});
     QString title;
     QStringList types;
     QString saved;

@@ -68,8 +68,8 @@ Socket listen(quint16& port, int backlog)
 
 Socket accept(Socket listener)
 {
-    const Socket s = ::accept(listener, nullptr, nullptr);
-    return s == Socket(-1) ? kNoSocket : s;
+    // A failed accept gives -1 (INVALID_SOCKET on Winsock): kNoSocket.
+    return ::accept(listener, nullptr, nullptr);
 }
 
 Socket connectTo(const QByteArray& address, quint16 port, const QByteArray& from)
@@ -102,9 +102,16 @@ bool waitReadable(Socket s, int ms)
 #endif
 }
 
-qint64 receive(Socket s, char* data, qint64 size)
+bool receiveSome(Socket s, QByteArray& into, int ms)
 {
-    return ::recv(s, data, int(size), 0);
+    if (!waitReadable(s, ms))
+        return true;
+    char buf[65536];
+    const auto n = ::recv(s, buf, int(sizeof buf), 0);
+    if (n <= 0)
+        return false;
+    into.append(buf, n);
+    return true;
 }
 
 qint64 send(Socket s, const char* data, qint64 size)

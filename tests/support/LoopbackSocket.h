@@ -25,8 +25,9 @@ Socket accept(Socket listener);
 Socket connectTo(const QByteArray& address, quint16 port, const QByteArray& from = {});
 // Whether the socket has something to read (or has ended) within ms.
 bool waitReadable(Socket s, int ms);
-// Bytes read (> 0), 0 when the peer has closed, < 0 on an error.
-qint64 receive(Socket s, char* data, qint64 size);
+// Waits at most ms for input and appends what came to `into`; false once
+// the stream has ended (the peer closed it, or it failed).
+bool receiveSome(Socket s, QByteArray& into, int ms);
 // Bytes sent, < 0 when the peer has gone; never raises SIGPIPE.
 qint64 send(Socket s, const char* data, qint64 size);
 // Ends the sending side; the peer reads the end of the stream.

@@ -90,13 +90,8 @@ bool ScriptedFtpPeer::readLine(loopback::Socket fd, QByteArray& pending, QByteAr
             pending.remove(0, lf + 1);
             return true;
         }
-        if (!loopback::waitReadable(fd, 20))
-            continue;
-        char buf[4096];
-        const qint64 n = loopback::receive(fd, buf, sizeof buf);
-        if (n <= 0)
+        if (!loopback::receiveSome(fd, pending, 20))
             return false;
-        pending.append(buf, n);
     }
     return false;
 }
@@ -110,13 +105,8 @@ void ScriptedFtpPeer::receiveData(const QByteArray& portCommand, qint64 resetAft
     const loopback::Socket fd = loopback::connectTo(address, port);
     QByteArray data;
     while (fd != loopback::kNoSocket && !m_stop && (resetAfter < 0 || data.size() < resetAfter)) {
-        if (!loopback::waitReadable(fd, 20))
-            continue;
-        char buf[65536];
-        const qint64 n = loopback::receive(fd, buf, sizeof buf);
-        if (n <= 0)
+        if (!loopback::receiveSome(fd, data, 20))
             break;
-        data.append(buf, n);
     }
     if (resetAfter >= 0 && fd != loopback::kNoSocket)
         loopback::resetOnClose(fd);
@@ -125,7 +115,7 @@ void ScriptedFtpPeer::receiveData(const QByteArray& portCommand, qint64 resetAft
     m_uploads.append(data);
 }
 
-loopback::Socket ScriptedFtpPeer::intrude(const QByteArray& from, const QByteArray& portCommand)
+loopback::Socket ScriptedFtpPeer::connectToPort(const QByteArray& portCommand, const QByteArray& from)
 {
     QByteArray address;
     quint16 port = 0;
@@ -141,24 +131,18 @@ void ScriptedFtpPeer::recordIntrusion(loopback::Socket fd, const QByteArray& fro
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::seconds(3);
     while (fd != loopback::kNoSocket && !m_stop && Clock::now() < deadline) {
-        if (!loopback::waitReadable(fd, 20))
-            continue;
-        char buf[65536];
-        const qint64 n = loopback::receive(fd, buf, sizeof buf);
-        if (n <= 0) {
+        if (!loopback::receiveSome(fd, intrusion.received, 20)) {
             intrusion.closed = true;
             break;
         }
-        intrusion.received.append(buf, n);
     }
     loopback::close(fd);
     // The same port at the intruder's own address: only a listener on every
     // address answers there.
-    QByteArray elsewhere = portCommand;
-    const QList<QByteArray> parts = portCommand.mid(5).split(',');
-    if (parts.size() == 6)
-        elsewhere = "PORT " + QByteArray(from).replace('.', ',') + ',' + parts.at(4) + ',' + parts.at(5);
-    const loopback::Socket probe = intrude(from, elsewhere);
+    QByteArray address;
+    quint16 port = 0;
+    const loopback::Socket probe =
+        portAddress(portCommand, address, port) ? loopback::connectTo(from, port, from) : loopback::kNoSocket;
     intrusion.otherAddressAnswers = probe != loopback::kNoSocket;
     loopback::close(probe);
     const std::lock_guard lock(m_mutex);
@@ -182,7 +166,7 @@ void ScriptedFtpPeer::serve(loopback::Socket fd, const Script& script)
             lastPort = line;
             if (!script.intruderAddress.isEmpty()) {
                 loopback::close(intruder);
-                intruder = intrude(script.intruderAddress, line);
+                intruder = connectToPort(line, script.intruderAddress);
             }
         }
         sendAll(fd, script.replies.value(verb, "200 OK.\r\n"));

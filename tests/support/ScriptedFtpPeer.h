@@ -63,15 +63,17 @@ public:
     // Control connections the peer has closed on its side.
     int finishedConnections() const { return m_finished; }
 
+    // A connection to the address of a PORT command, made from the local
+    // address `from` when one is given; kNoSocket when it was refused or the
+    // command has not six numbers.
+    static loopback::Socket connectToPort(const QByteArray& portCommand, const QByteArray& from = {});
+
 private:
     void run();
     void serve(loopback::Socket fd, const Script& script);
     // Reads one line (without CR LF) or gives false when the client closed.
     bool readLine(loopback::Socket fd, QByteArray& pending, QByteArray& line);
     void receiveData(const QByteArray& portCommand, qint64 resetAfter);
-    // Connects from the intruder's address to the PORT address; kNoSocket if
-    // refused.
-    static loopback::Socket intrude(const QByteArray& from, const QByteArray& portCommand);
     void recordIntrusion(loopback::Socket fd, const QByteArray& from, const QByteArray& portCommand);
 
     QList<Script> m_scripts;

@@ -60,13 +60,8 @@ QByteArray ScriptedPeer::readRequest(loopback::Socket fd)
     QByteArray got;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!got.contains("\r\n\r\n") && std::chrono::steady_clock::now() < until && !m_stop) {
-        if (!loopback::waitReadable(fd, 20))
-            continue;
-        char buf[4096];
-        const qint64 n = loopback::receive(fd, buf, sizeof buf);
-        if (n <= 0)
+        if (!loopback::receiveSome(fd, got, 20))
             break;
-        got.append(buf, n);
     }
     return got;
 }
@@ -99,11 +94,10 @@ void ScriptedPeer::serve(loopback::Socket fd, const Reply& reply)
     // Read whatever the client still sends until it closes: closing with
     // unread input would reset the connection and lose the reply.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(reply.keepOpen ? 30 : 5);
+    QByteArray unread; // read and dropped
     while (!m_stop && std::chrono::steady_clock::now() < until) {
-        if (!loopback::waitReadable(fd, 20))
-            continue;
-        char buf[4096];
-        if (loopback::receive(fd, buf, sizeof buf) <= 0)
+        unread.clear();
+        if (!loopback::receiveSome(fd, unread, 20))
             break;
     }
 }
